@@ -1,0 +1,117 @@
+#include "conversions/conversions.h"
+
+#include <cstddef>
+
+namespace tramlix {
+namespace {
+
+constexpr char kHexDigits[] = "0123456789ABCDEF";
+
+// Two upper-case hex digits of a byte (the digits always come padded to two).
+void AppendHex2(std::string& out, unsigned char byte) {
+    out += kHexDigits[byte >> 4];
+    out += kHexDigits[byte & 0x0F];
+}
+
+int HexDigitValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+
+bool IsIgnoredInPair(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+
+// Value of one digit pair (or a lone last digit).
+unsigned char ReadPair(std::string_view pair) {
+    int value = 0;
+    for (char c : pair) {
+        if (IsIgnoredInPair(c)) continue;
+        const int digit = HexDigitValue(c);
+        if (digit < 0) break;
+        value = value * 16 + digit;
+    }
+    return static_cast<unsigned char>(value);
+}
+
+unsigned char Xor(std::string_view bytes) {
+    unsigned char bcc = 0;
+    for (char c : bytes) bcc ^= static_cast<unsigned char>(c);
+    return bcc;
+}
+
+}  // namespace
+
+std::string Hexconvert(std::string_view str) {
+    std::string out;
+    out.reserve(str.size() * 3);
+    for (char c : str) {
+        out += ' ';
+        AppendHex2(out, static_cast<unsigned char>(c));
+    }
+    return out;
+}
+
+std::string HEXASCIIconvert(std::string_view str) {
+    std::string out;
+    out.reserve(str.size() * 3);
+    for (char c : str) {
+        const auto byte = static_cast<unsigned char>(c);
+        out += ' ';
+        if (byte > 32 && byte < 126)
+            out += c;
+        else
+            AppendHex2(out, byte);
+    }
+    return out;
+}
+
+std::string HexToChar(std::string_view Data) {
+    std::string out;
+    out.reserve(Data.size() / 2 + 1);
+    for (std::size_t i = 0; i < Data.size(); i += 2)
+        out += static_cast<char>(ReadPair(Data.substr(i, 2)));
+    return out;
+}
+
+std::string RemoveChar(std::string_view sText, std::string_view sChar) {
+    if (sChar.empty()) return std::string(sText);
+    std::string out;
+    out.reserve(sText.size());
+    std::size_t start = 0;
+    for (std::size_t hit; (hit = sText.find(sChar, start)) != std::string_view::npos;
+         start = hit + sChar.size())
+        out.append(sText.substr(start, hit - start));
+    out.append(sText.substr(start));
+    return out;
+}
+
+std::string GetBCC(std::string_view strSource, int bytBCCByte) {
+    const unsigned char bcc = Xor(strSource);
+    std::string out;
+    if (bytBCCByte == 1)
+        out += static_cast<char>(bcc);
+    else if (bytBCCByte == 2)
+        AppendHex2(out, bcc);
+    return out;
+}
+
+std::string DecToBin(std::int32_t DeciValue, int& NoOfBits) {
+    // Widen by whole bytes until 2^NoOfBits - 1 reaches the value; 32 bits hold any.
+    while (NoOfBits < 32 &&
+           static_cast<double>((std::int64_t{1} << NoOfBits) - 1) < static_cast<double>(DeciValue))
+        NoOfBits += 8;
+    const auto bits = static_cast<std::uint32_t>(DeciValue);
+    std::string out(static_cast<std::size_t>(NoOfBits > 0 ? NoOfBits : 0), '0');
+    for (int i = 0; i < NoOfBits; ++i)
+        if (i < 32 && ((bits >> i) & 1u)) out[static_cast<std::size_t>(NoOfBits - 1 - i)] = '1';
+    return out;
+}
+
+std::string CheckSum(std::string_view Data) {
+    unsigned char sum = 0;  // kept modulo 256, so it cannot overflow
+    for (char c : Data) sum = static_cast<unsigned char>(sum + static_cast<unsigned char>(c));
+    return std::string(1, static_cast<char>(sum));
+}
+
+}  // namespace tramlix

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace tramlix {
+
+// Event codes that OnComm reports through commEvent().
+namespace comm_event {
+inline constexpr int Receive = 2;       // data has arrived
+inline constexpr int Break = 1001;      // a break signal was received
+inline constexpr int Frame = 1004;      // framing error
+inline constexpr int Overrun = 1006;    // the UART lost bytes
+inline constexpr int RxOver = 1008;     // the receive buffer overflowed
+inline constexpr int RxParity = 1009;   // parity error
+}  // namespace comm_event
+
+// One serial port, driven the way the logic expects of it. Every operation that
+// the platform refuses throws PlatformError; nothing fails silently.
+//
+// Destroying the object closes its port, so that a new object can open the same
+// port number at once.
+class SerialObject {
+public:
+    virtual ~SerialObject() = default;
+
+    // "baud,parity,databits,stopbits", for example "9600,n,8,1". Checked when set;
+    // a baud rate that the device refuses is an error at opening.
+    virtual void setSettings(std::string_view settings) = 0;
+    // 0 none, 1 XON/XOFF, 2 RTS/CTS, 3 RTS/CTS and XON/XOFF.
+    virtual void setHandshaking(std::int32_t mode) = 0;
+    // 1..32767; names the device (see the implementation).
+    virtual void setCommPort(int number) = 0;
+    // 1: OnComm for every arrival of data; 0: no receive events.
+    virtual void setRThreshold(int threshold) = 0;
+    // 1..32767 bytes. They never cause received bytes to be lost.
+    virtual void setInBufferSize(int size) = 0;
+    virtual void setOutBufferSize(int size) = 0;
+    // 1: input() gives the received bytes unchanged.
+    virtual void setInputMode(int mode) = 0;
+
+    // true opens (missing, busy or non-serial devices throw), false closes
+    // (closing a closed object does nothing).
+    virtual void setPortOpen(bool open) = 0;
+    virtual bool portOpen() const = 0;
+
+    // 0 discards everything received but not read yet.
+    virtual void setInBufferCount(int count) = 0;
+    // Every waiting byte, possibly none.
+    virtual std::string input() = 0;
+    // Writes the bytes unchanged; throws when the port is not open.
+    virtual void output(std::string_view bytes) = 0;
+
+    // The code of the event being handled inside OnComm.
+    virtual int commEvent() const = 0;
+    // Runs on the GUI thread, never re-entrantly.
+    virtual void setOnComm(std::function<void()> handler) = 0;
+};
+
+// Creates a new, closed serial object each time a port is opened.
+class SerialFactory {
+public:
+    virtual ~SerialFactory() = default;
+    virtual std::unique_ptr<SerialObject> create() = 0;
+};
+
+}  // namespace tramlix

@@ -1,0 +1,32 @@
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "qt/main_window.h"
+#include "qt/twips.h"
+
+namespace tramlix::qt {
+namespace {
+
+TEST(MainWindowFrame, IsFramelessFixedSizeAndCentred) {
+    MainWindow window;
+    window.show();
+    EXPECT_TRUE(window.windowFlags() & Qt::FramelessWindowHint);
+    const double dpi = window.screen()->logicalDotsPerInchY();
+    EXPECT_NEAR(window.width(), 10530 * dpi / 1440.0, 1.0);
+    EXPECT_NEAR(window.height(), 6405 * dpi / 1440.0, 1.0);
+    EXPECT_EQ(window.minimumSize(), window.maximumSize());
+    const QPoint centre = QGuiApplication::primaryScreen()->availableGeometry().center();
+    EXPECT_LE((window.frameGeometry().center() - centre).manhattanLength(), 2);
+}
+
+TEST(Twips, ConvertAtTheLogicalDpi) {
+    MainWindow window;
+    const double dpi = window.screen()->logicalDotsPerInchY();
+    EXPECT_EQ(TwipsToPixels(1440, &window), qRound(dpi));
+    EXPECT_EQ(TwipsToPixels(0, &window), 0);
+}
+
+}  // namespace
+}  // namespace tramlix::qt
