@@ -97,14 +97,21 @@ std::string GetBCC(std::string_view strSource, int bytBCCByte) {
 }
 
 std::string DecToBin(std::int32_t DeciValue, int& NoOfBits) {
-    // Widen by whole bytes until 2^NoOfBits - 1 reaches the value; 32 bits hold any.
-    while (NoOfBits < 32 &&
-           static_cast<double>((std::int64_t{1} << NoOfBits) - 1) < static_cast<double>(DeciValue))
+    // Below width 0, 2^NoOfBits - 1 lies in (-1, 0): any value >= 0 exceeds it, so
+    // widen in steps of 8 straight up to the first width >= 0 (no shift by a negative).
+    if (NoOfBits < 0 && DeciValue >= 0) {
+        const std::int64_t width = NoOfBits;
+        NoOfBits = static_cast<int>(width + 8 * ((7 - width) / 8));
+    }
+    // Widen by whole bytes until 2^NoOfBits - 1 reaches the value; from 31 bits on any
+    // value fits.
+    while (NoOfBits >= 0 && NoOfBits < 31 &&
+           (std::int64_t{1} << NoOfBits) - 1 < std::int64_t{DeciValue})
         NoOfBits += 8;
     const auto bits = static_cast<std::uint32_t>(DeciValue);
     std::string out(static_cast<std::size_t>(NoOfBits > 0 ? NoOfBits : 0), '0');
-    for (int i = 0; i < NoOfBits; ++i)
-        if (i < 32 && ((bits >> i) & 1u)) out[static_cast<std::size_t>(NoOfBits - 1 - i)] = '1';
+    for (int i = 0; i < NoOfBits && i < 32; ++i)
+        if ((bits >> i) & 1u) out[static_cast<std::size_t>(NoOfBits - 1 - i)] = '1';
     return out;
 }
 
