@@ -1,5 +1,6 @@
 #include "conversions/conversions.h"
 
+#include <array>
 #include <cstddef>
 
 namespace tramlix {
@@ -13,12 +14,27 @@ void AppendHex2(std::string& out, unsigned char byte) {
     out += kHexDigits[byte & 0x0F];
 }
 
-int HexDigitValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return -1;
+// Writes a blank and the two hex digits at p; returns the position after them.
+char* PutSpacedHex(char* p, unsigned char byte) {
+    p[0] = ' ';
+    p[1] = kHexDigits[byte >> 4];
+    p[2] = kHexDigits[byte & 0x0F];
+    return p + 3;
 }
+
+// Value of each byte as a hex digit, -1 for a byte that is not one.
+constexpr std::array<signed char, 256> kDigitValues = [] {
+    std::array<signed char, 256> values{};
+    values.fill(-1);
+    for (int d = 0; d < 10; ++d) values['0' + d] = static_cast<signed char>(d);
+    for (int d = 0; d < 6; ++d) {
+        values['A' + d] = static_cast<signed char>(10 + d);
+        values['a' + d] = static_cast<signed char>(10 + d);
+    }
+    return values;
+}();
+
+int HexDigitValue(char c) { return kDigitValues[static_cast<unsigned char>(c)]; }
 
 bool IsIgnoredInPair(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 
@@ -42,35 +58,40 @@ unsigned char Xor(std::string_view bytes) {
 
 }  // namespace
 
+// These run on whole received blocks and hex views of large files, so they write
+// straight into a buffer sized once.
 std::string Hexconvert(std::string_view str) {
-    std::string out;
-    out.reserve(str.size() * 3);
-    for (char c : str) {
-        out += ' ';
-        AppendHex2(out, static_cast<unsigned char>(c));
-    }
+    std::string out(str.size() * 3, ' ');
+    char* p = out.data();
+    for (char c : str) p = PutSpacedHex(p, static_cast<unsigned char>(c));
     return out;
 }
 
 std::string HEXASCIIconvert(std::string_view str) {
-    std::string out;
-    out.reserve(str.size() * 3);
+    std::string out(str.size() * 3, ' ');
+    char* p = out.data();
     for (char c : str) {
+        // Both forms are written and the width chosen after, without a branch.
         const auto byte = static_cast<unsigned char>(c);
-        out += ' ';
-        if (byte > 32 && byte < 126)
-            out += c;
-        else
-            AppendHex2(out, byte);
+        const bool itself = byte > 32 && byte < 126;
+        PutSpacedHex(p, byte);
+        if (itself) p[1] = c;
+        p += itself ? 2 : 3;
     }
+    out.resize(static_cast<std::size_t>(p - out.data()));
     return out;
 }
 
 std::string HexToChar(std::string_view Data) {
-    std::string out;
-    out.reserve(Data.size() / 2 + 1);
-    for (std::size_t i = 0; i < Data.size(); i += 2)
-        out += static_cast<char>(ReadPair(Data.substr(i, 2)));
+    std::string out((Data.size() + 1) / 2, '\0');
+    std::size_t o = 0;
+    for (std::size_t i = 0; i < Data.size(); i += 2) {
+        const int high = HexDigitValue(Data[i]);
+        const int low = i + 1 < Data.size() ? HexDigitValue(Data[i + 1]) : -1;
+        // Two plain digits are the usual pair; anything else goes the slow way.
+        out[o++] = static_cast<char>(high >= 0 && low >= 0 ? high * 16 + low
+                                                           : ReadPair(Data.substr(i, 2)));
+    }
     return out;
 }
 
