@@ -1,0 +1,19 @@
+#include "qt/kit_events.h"
+
+#include <QScreen>
+#include <QWidget>
+#include <cmath>
+
+namespace tramlix::qt {
+
+int PixelsToTwips(int pixels, const QWidget* widget) {
+    const QScreen* screen = widget ? widget->screen() : nullptr;
+    const double dpi = screen ? screen->logicalDotsPerInchY() : 96.0;
+    return static_cast<int>(std::lround(pixels * 1440.0 / dpi));
+}
+
+bool IsFocusEntry(Qt::FocusReason reason) {
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+}
+
+}  // namespace tramlix::qt

@@ -1,0 +1,50 @@
+#include "qt/kit_label.h"
+
+#include <QMouseEvent>
+
+#include "qt/cp1252.h"
+#include "qt/key_codes.h"
+#include "qt/kit_events.h"
+
+namespace tramlix::qt {
+
+KitLabel::KitLabel(QWidget* parent) : KitControl(parent) {
+    setTextFormat(Qt::PlainText);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setAutoFillBackground(false);
+    setMouseTracking(true);
+}
+
+void KitLabel::setCaption(std::string_view caption) {
+    caption_.assign(caption);
+    setText(BytesToQString(caption));
+    if (autoSize_) adjustSize();
+}
+
+void KitLabel::setFixedPlace(const QRect& place) {
+    autoSize_ = false;
+    setWordWrap(true);
+    setGeometry(place);
+}
+
+void KitLabel::mousePressEvent(QMouseEvent* event) {
+    // Handlers may open a menu or start a window move; the press is theirs.
+    event->accept();
+    if (!MouseDown) return;
+    const QPoint at = event->position().toPoint();
+    MouseDown(MouseButtonCode(event->button()), ShiftState(event->modifiers()),
+              PixelsToTwips(at.x(), this), PixelsToTwips(at.y(), this));
+}
+
+void KitLabel::mouseReleaseEvent(QMouseEvent* event) {
+    event->accept();
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && Click)
+        Click();
+}
+
+void KitLabel::mouseMoveEvent(QMouseEvent* event) {
+    event->accept();
+    if (MouseMove) MouseMove();
+}
+
+}  // namespace tramlix::qt

@@ -1,0 +1,88 @@
+#include "qt/kit_panel.h"
+
+#include <QFocusEvent>
+#include <QLinearGradient>
+#include <QPainter>
+#include <algorithm>
+
+#include "qt/cp1252.h"
+#include "qt/kit_events.h"
+#include "qt/twips.h"
+
+namespace tramlix::qt {
+namespace {
+
+// The header strip: a collapsed settings panel shows exactly this much.
+constexpr int kHeaderTwips = 375;
+
+const QColor kBorder(0x6F, 0x8D, 0xC0);
+const QColor kHeaderTop(0xFF, 0xFF, 0xFF);
+const QColor kHeaderBottom(0xC6, 0xD7, 0xF2);
+const QColor kBody(0xF3, 0xF6, 0xFC);
+const QColor kCaption(0x1C, 0x33, 0x5C);
+
+}  // namespace
+
+KitPanel::KitPanel(QWidget* parent) : KitControl(parent) {
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void KitPanel::setCaption(std::string_view caption) {
+    caption_.assign(caption);
+    update();
+}
+
+void KitPanel::setHeight(int twips) {
+    heightTwips_ = twips;
+    resize(width(), TwipsToPixels(twips, this));
+}
+
+void KitPanel::setPlain(bool plain) {
+    plain_ = plain;
+    update();
+}
+
+void KitPanel::paintEvent(QPaintEvent*) {
+    if (plain_) return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF outline = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const int header = std::min(TwipsToPixels(kHeaderTwips, this), QWidget::height());
+
+    painter.setPen(QPen(kBorder, 1.0));
+    painter.setBrush(kBody);
+    painter.drawRoundedRect(outline, 3, 3);
+
+    QLinearGradient shade(0, 0, 0, header);
+    shade.setColorAt(0.0, kHeaderTop);
+    shade.setColorAt(1.0, kHeaderBottom);
+    painter.setBrush(shade);
+    painter.drawRoundedRect(QRectF(outline.left(), outline.top(), outline.width(), header - 1.0), 3, 3);
+
+    painter.setPen(hasFocus() ? QColor(0x00, 0x30, 0xA0) : kCaption);
+    const QRect text = QRect(0, 0, QWidget::width(), header).adjusted(6, 0, -6, 0);
+    painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                     BytesToQString(caption_));
+}
+
+void KitPanel::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+    if (IsFocusEntry(event->reason()) && GotFocus) GotFocus();
+}
+
+void KitPanel::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
+}
+
+KitFrame::KitFrame(QWidget* parent) : QFrame(parent) {
+    setFrameShape(QFrame::Box);
+    setFrameShadow(QFrame::Plain);
+    setLineWidth(1);
+    QPalette colours = palette();
+    colours.setColor(QPalette::WindowText, kBorder);
+    setPalette(colours);
+}
+
+}  // namespace tramlix::qt

@@ -1,0 +1,289 @@
+#include <gtest/gtest.h>
+
+#include <QFocusEvent>
+#include <QMouseEvent>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "platform/keys.h"
+#include "qt/kit_check_button.h"
+#include "qt/kit_combo_box.h"
+#include "qt/kit_label.h"
+#include "qt/kit_menu.h"
+#include "qt/kit_panel.h"
+#include "qt/kit_text_box.h"
+#include "qt/twips.h"
+
+namespace tramlix::qt {
+namespace {
+
+void SendFocusIn(QWidget& widget, Qt::FocusReason reason) {
+    QFocusEvent event(QEvent::FocusIn, reason);
+    QCoreApplication::sendEvent(&widget, &event);
+}
+
+TEST(KitComboBox, ListIsNumberedFromOneAndLeavesTheTextAlone) {
+    KitComboBox box;
+    box.setText("9600");
+    for (const char* item : {"75", "110", "134"}) box.addItem(item);
+    EXPECT_EQ(box.text(), "9600");
+    EXPECT_EQ(box.listCount(), 3);
+    EXPECT_EQ(box.list(1), "75");
+    EXPECT_EQ(box.list(3), "134");
+    for (int outside : {0, -1, 4}) EXPECT_EQ(box.list(outside), "") << outside;
+
+    box.clear();
+    EXPECT_EQ(box.listCount(), 0);
+    EXPECT_EQ(box.text(), "9600");
+    box.setText(box.list(0));
+    EXPECT_EQ(box.text(), "");
+}
+
+TEST(KitComboBox, PickingAnItemCopiesItIntoTheText) {
+    KitComboBox box;
+    box.addItem("3");
+    box.addItem("\xB0");  // one Windows-1252 byte
+    box.setText("typed");
+    box.setCurrentIndex(1);
+    EXPECT_EQ(box.text(), "\xB0");
+}
+
+struct ClickCase {
+    int before;
+    int after;
+};
+
+class KitCheckButtonClick : public ::testing::TestWithParam<ClickCase> {};
+
+TEST_P(KitCheckButtonClick, SetsTheNewValueBeforeClickRuns) {
+    KitCheckButton button;
+    button.resize(13, 13);
+    button.setValue(GetParam().before);
+    std::vector<int> seen;
+    button.Click = [&] { seen.push_back(button.value()); };
+    QTest::mouseClick(&button, Qt::LeftButton);
+    EXPECT_EQ(seen, std::vector<int>{GetParam().after});
+    EXPECT_EQ(button.value(), GetParam().after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, KitCheckButtonClick,
+                         ::testing::Values(ClickCase{0, 1}, ClickCase{1, 0}, ClickCase{2, 0},
+                                           ClickCase{7, 0}, ClickCase{-1, 0}));
+
+TEST(KitCheckButton, KeepsAnyStoredNumberAndIgnoresClicksWhileDisabled) {
+    KitCheckButton button;
+    button.resize(13, 13);
+    button.setValue(5);
+    EXPECT_EQ(button.value(), 5);
+    int clicks = 0;
+    button.Click = [&] { ++clicks; };
+    button.setEnabled(false);
+    QTest::mouseClick(&button, Qt::LeftButton);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(button.value(), 5);
+    EXPECT_FALSE(button.enabled());
+}
+
+TEST(KitTextBox, KeepsCrLfAndEveryByteExactly) {
+    KitTextBox box;
+    box.setText("AT\r\n");
+    EXPECT_EQ(box.text(), "AT\r\n");
+    std::string all;
+    for (int b = 1; b < 256; ++b) all.push_back(static_cast<char>(b));
+    box.setText(all);
+    EXPECT_EQ(box.text(), all);
+    box.setSelection(0, 4);
+    EXPECT_EQ(box.selText(), all.substr(0, 4));
+}
+
+TEST(KitTextBox, TypingReplacesTheStoredBytes) {
+    KitTextBox box;
+    box.setText("AT\r\n");
+    box.selectAll();
+    QTest::keyClicks(&box, "x");
+    box.insert(QString::fromUtf8("\xC3\xA9"));  // e acute, as if pasted: byte E9
+    EXPECT_EQ(box.text(), "x\xE9");
+    box.setSelection(1, 1);
+    EXPECT_EQ(box.selText(), "\xE9");
+    box.deselect();
+    EXPECT_EQ(box.selText(), "");
+}
+
+struct KeyCase {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int code;
+    int shift;
+};
+
+class KitTextBoxKeyDown : public ::testing::TestWithParam<KeyCase> {};
+
+TEST_P(KitTextBoxKeyDown, ReportsTheVirtualKeyCodeBeforeItsOwnEditing) {
+    KitTextBox box;
+    box.setText("abc");
+    std::vector<std::pair<int, int>> seen;
+    std::string textSeen;
+    box.KeyDown = [&](int code, int shift) {
+        seen.emplace_back(code, shift);
+        textSeen = box.text();
+    };
+    // With modifiers, QTest presses the modifier keys first; they report too.
+    QTest::keyClick(&box, GetParam().key, GetParam().modifiers);
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.back(), std::make_pair(GetParam().code, GetParam().shift));
+    EXPECT_EQ(textSeen, "abc");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, KitTextBoxKeyDown,
+    ::testing::Values(KeyCase{Qt::Key_Down, Qt::NoModifier, key::Down, 0},
+                      KeyCase{Qt::Key_Up, Qt::NoModifier, key::Up, 0},
+                      KeyCase{Qt::Key_Escape, Qt::NoModifier, key::Escape, 0},
+                      KeyCase{Qt::Key_Delete, Qt::NoModifier, key::Delete, 0},
+                      KeyCase{Qt::Key_Return, Qt::NoModifier, key::Enter, 0},
+                      KeyCase{Qt::Key_Enter, Qt::KeypadModifier, key::Enter, 0},
+                      KeyCase{Qt::Key_Backspace, Qt::NoModifier, key::Back, 0},
+                      KeyCase{Qt::Key_A, Qt::ShiftModifier, 'A', shift_state::Shift},
+                      KeyCase{Qt::Key_Z, Qt::ControlModifier | Qt::AltModifier, 'Z',
+                              shift_state::Ctrl | shift_state::Alt},
+                      KeyCase{Qt::Key_7, Qt::NoModifier, '7', 0},
+                      KeyCase{Qt::Key_7, Qt::KeypadModifier, 103, 0},
+                      KeyCase{Qt::Key_Exclam, Qt::ShiftModifier, '1', shift_state::Shift},
+                      KeyCase{Qt::Key_Comma, Qt::NoModifier, 188, 0},
+                      KeyCase{Qt::Key_F5, Qt::NoModifier, key::F1 + 4, 0}));
+
+TEST(KitTextBox, HandlerTextChangesComeBeforeTheKeysOwnEffect) {
+    KitTextBox box;
+    box.setText("old");
+    box.end(false);
+    box.KeyDown = [&](int code, int) {
+        if (code == key::Up) box.setText("sent\r\n");
+        if (code == key::Delete) box.setText("");
+    };
+    QTest::keyClick(&box, Qt::Key_Up);
+    EXPECT_EQ(box.text(), "sent\r\n");
+    QTest::keyClick(&box, Qt::Key_Delete);
+    EXPECT_EQ(box.text(), "");
+}
+
+TEST(KitTextBox, GotFocusOnlyWhenTheFocusEntersIt) {
+    KitTextBox box;
+    int got = 0;
+    box.GotFocus = [&] { ++got; };
+    for (Qt::FocusReason entry : {Qt::MouseFocusReason, Qt::TabFocusReason,
+                                  Qt::BacktabFocusReason, Qt::OtherFocusReason}) {
+        SendFocusIn(box, entry);
+    }
+    EXPECT_EQ(got, 4);
+    // The window coming back to the front, or a popup menu or dialog closing.
+    SendFocusIn(box, Qt::ActiveWindowFocusReason);
+    SendFocusIn(box, Qt::PopupFocusReason);
+    EXPECT_EQ(got, 4);
+}
+
+TEST(KitTextBox, SetFocusRunsGotFocusInAnActiveWindow) {
+    QWidget window;
+    auto* other = new QLineEdit(&window);
+    auto* box = new KitTextBox(&window);
+    box->move(0, 30);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    other->setFocus();
+    int got = 0;
+    box->GotFocus = [&] {
+        ++got;
+        box->setText("");
+    };
+    box->setText("Hit 'ENTER' To Send");
+    static_cast<TextBox*>(box)->setFocus();
+    EXPECT_EQ(got, 1);
+    EXPECT_EQ(box->text(), "");
+}
+
+TEST(KitPanel, KeepsItsHeightInTwips) {
+    QWidget window;
+    auto* panel = new KitPanel(&window);
+    panel->setGeometry(TwipsRect(2280, 0, 3735, 375, panel));
+    panel->setHeight(375);
+    for (int twips : {1815, 375, 1000}) {
+        panel->setHeight(twips);
+        EXPECT_EQ(panel->height(), twips);
+        EXPECT_EQ(panel->QWidget::height(), TwipsToPixels(twips, panel));
+        EXPECT_EQ(panel->QWidget::width(), TwipsToPixels(3735, panel));
+    }
+}
+
+TEST(KitPanel, GotFocusOnlyWhenTheFocusEntersIt) {
+    KitPanel panel;
+    EXPECT_TRUE(panel.focusPolicy() & Qt::TabFocus);
+    int got = 0;
+    panel.GotFocus = [&] { ++got; };
+    SendFocusIn(panel, Qt::TabFocusReason);
+    SendFocusIn(panel, Qt::PopupFocusReason);  // its menu just closed
+    SendFocusIn(panel, Qt::ActiveWindowFocusReason);
+    EXPECT_EQ(got, 1);
+}
+
+TEST(KitLabel, SizesItselfToItsTextUnlessGivenASize) {
+    KitLabel grows;
+    grows.setCaption("Received: ");
+    const int before = grows.width();
+    grows.setCaption("Received: 1234567 bytes");
+    EXPECT_GT(grows.width(), before);
+    EXPECT_EQ(grows.caption(), "Received: 1234567 bytes");
+
+    KitLabel fixed;
+    fixed.setFixedPlace(QRect(8, 32, 60, 40));
+    fixed.setCaption("a long text that cannot fit in sixty pixels on one line");
+    EXPECT_EQ(fixed.geometry(), QRect(8, 32, 60, 40));
+    EXPECT_TRUE(fixed.wordWrap());
+    EXPECT_FALSE(fixed.autoFillBackground());
+}
+
+TEST(KitLabel, ReportsMouseEventsInTwips) {
+    KitLabel label;
+    label.setFixedPlace(QRect(0, 0, 100, 40));
+    std::vector<std::vector<int>> downs;
+    int moves = 0;
+    int clicks = 0;
+    label.MouseDown = [&](int button, int shift, int x, int y) {
+        downs.push_back({button, shift, x, y});
+    };
+    label.MouseMove = [&] { ++moves; };
+    label.Click = [&] { ++clicks; };
+    QTest::mouseClick(&label, Qt::RightButton, Qt::ShiftModifier, QPoint(20, 10));
+    QTest::mouseClick(&label, Qt::LeftButton, Qt::NoModifier, QPoint(20, 10));
+    QMouseEvent move(QEvent::MouseMove, QPointF(30, 12), label.mapToGlobal(QPointF(30, 12)),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&label, &move);
+    ASSERT_EQ(downs.size(), 2u);
+    const int x = TwipsToPixels(1440, &label) ? 20 * 1440 / TwipsToPixels(1440, &label) : 0;
+    EXPECT_EQ(downs[0], (std::vector<int>{mouse_button::Right, shift_state::Shift, x, x / 2}));
+    EXPECT_EQ(downs[1][0], mouse_button::Left);
+    EXPECT_EQ(clicks, 1);  // the left button only
+    EXPECT_EQ(moves, 1);
+}
+
+TEST(KitMenuItem, ChoosingItRunsClickAndLeavesTheMarkToTheLogic) {
+    KitMenuItem item("Dual Port");
+    std::vector<bool> seen;
+    item.Click = [&] { seen.push_back(item.checked()); };
+    item.trigger();
+    EXPECT_FALSE(item.isChecked());
+    item.setChecked(true);
+    item.trigger();
+    EXPECT_TRUE(item.isChecked());
+    EXPECT_EQ(seen, (std::vector<bool>{false, true}));
+
+    item.setEnabled(false);
+    item.trigger();
+    EXPECT_EQ(seen.size(), 2u);
+    EXPECT_FALSE(item.enabled());
+}
+
+}  // namespace
+}  // namespace tramlix::qt
