@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QTimer>
+#include <functional>
+
+#include "qt/dialogs_qt.h"
+
+namespace tramlix::qt {
+namespace {
+
+// Runs `act` on the first modal dialog of type T once it is up.
+template <class T>
+void WhenShown(std::function<void(T&)> act) {
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll, act] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<T*>(top);
+            if (!dialog || !dialog->isVisible()) continue;
+            poll->stop();
+            poll->deleteLater();
+            act(*dialog);
+            return;
+        }
+    });
+    poll->start(10);
+}
+
+TEST(QtDialogs, MsgBoxIsModalWithItsTextTitleAndIconAndLetsTheLoopRun) {
+    QtDialogs dialogs;
+    int ticks = 0;
+    QTimer receiving;  // stands for a serial object's arrivals
+    QObject::connect(&receiving, &QTimer::timeout, [&] { ++ticks; });
+    receiving.start(5);
+    QString text, title;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    WhenShown<QMessageBox>([&](QMessageBox& box) {
+        text = box.text();
+        title = box.windowTitle();
+        icon = box.icon();
+        QTimer::singleShot(100, &box, &QMessageBox::accept);
+    });
+    dialogs.MsgBox("[ PORT A] !!COMM Port Is Busy or Not Available!!", "COMM Error",
+                   MsgBoxIcon::Critical);
+    EXPECT_EQ(text, "[ PORT A] !!COMM Port Is Busy or Not Available!!");
+    EXPECT_EQ(title, "COMM Error");
+    EXPECT_EQ(icon, QMessageBox::Critical);
+    EXPECT_GT(ticks, 0);
+}
+
+TEST(QtDialogs, InputBoxGivesTheAnswerOrNothingOnCancel) {
+    QtDialogs dialogs;
+    QString title;
+    WhenShown<QInputDialog>([&](QInputDialog& dialog) {
+        title = dialog.windowTitle();
+        dialog.setTextValue(QString::fromUtf8("12 \xC2\xB0"));  // ends in byte B0
+        dialog.accept();
+    });
+    EXPECT_EQ(dialogs.InputBox("Please Enter Decimal Number", "", ""), "12 \xB0");
+    EXPECT_EQ(title, QApplication::applicationName());
+
+    WhenShown<QInputDialog>([](QInputDialog& dialog) { dialog.reject(); });
+    EXPECT_EQ(dialogs.InputBox("Please Enter Decimal Number", "Title", "5"), std::nullopt);
+}
+
+TEST(QtDialogs, FileFiltersBecomeQtFilters) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Plain Text Files (*.txt)|*.txt|", "Plain Text Files (*.txt) (*.txt)"},
+        {"All files (*.*)|*.*|", "All files (*.*) (*)"},  // also names without a dot
+        {"Some|*.a;*.b|Other|*.c", "Some (*.a *.b);;Other (*.c)"},
+        {"", ""},
+    };
+    for (const auto& [vb, qt] : cases) EXPECT_EQ(FileDialogFilter(vb), qt) << vb;
+}
+
+}  // namespace
+}  // namespace tramlix::qt
