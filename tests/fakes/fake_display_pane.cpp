@@ -1,0 +1,35 @@
+#include "tests/fakes/fake_display_pane.h"
+
+#include <algorithm>
+
+namespace tramlix::test {
+
+void FakeDisplayPane::setText(std::string text) {
+    text_ = std::move(text);
+    start_ = 0;
+    length_ = 0;
+}
+
+void FakeDisplayPane::setSelStart(std::size_t position) {
+    start_ = std::min(position, text_.size());
+    length_ = 0;
+}
+
+void FakeDisplayPane::setSelLength(std::size_t length) {
+    length_ = std::min(length, text_.size() - start_);
+}
+
+void FakeDisplayPane::click(std::size_t caret) {
+    setSelStart(caret);
+    if (events.Click) events.Click();
+}
+
+void FakeDisplayPane::keyDown(int keyCode, int shift) {
+    if (events.KeyDown) events.KeyDown(keyCode, shift);
+}
+
+void FakeDisplayPane::mouseDown(int button, int shift, int x, int y) {
+    if (events.MouseDown) events.MouseDown(button, shift, x, y);
+}
+
+}  // namespace tramlix::test

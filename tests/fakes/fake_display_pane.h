@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "platform/display_pane.h"
+
+namespace tramlix::test {
+
+// The display pane as a plain string with a caret and a selection. The
+// caret stays put when text is appended and goes to 0 when text is written.
+class FakeDisplayPane : public DisplayPane {
+public:
+    std::string_view text() const override { return text_; }
+    void setText(std::string text) override;
+    void append(std::string_view bytes) override { text_.append(bytes); }
+
+    std::size_t selStart() const override { return start_; }
+    void setSelStart(std::size_t position) override;
+    void setSelLength(std::size_t length) override;
+    std::size_t selLength() const override { return length_; }
+    std::string selText() const override { return text_.substr(start_, length_); }
+
+    void setSelFontSize(int points) override { fontSize = points; }
+    void setFontName(std::string_view name) override { fontName = name; }
+    void setLocked(bool locked) override { locked_ = locked; }
+    bool locked() const override { return locked_; }
+    void setFocus() override { focused = true; }
+
+    // What the user does: each fires the event as the real pane does.
+    void click(std::size_t caret);  // moves the caret, then Click
+    void keyDown(int keyCode, int shift = 0);
+    void mouseDown(int button, int shift = 0, int x = 0, int y = 0);
+
+    // What the logic set, for the tests to read; empty and 0 until set.
+    std::string fontName;
+    int fontSize = 0;
+    bool focused = false;
+
+private:
+    std::string text_;
+    std::size_t start_ = 0;
+    std::size_t length_ = 0;
+    bool locked_ = true;
+};
+
+}  // namespace tramlix::test
