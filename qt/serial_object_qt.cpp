@@ -61,13 +61,13 @@ SerialObjectQt::~SerialObjectQt() {
 
 void SerialObjectQt::setSettings(std::string_view text) {
     const SerialSettings settings = parseSerialSettings(text);
-    if (portOpen()) configure(settings, handshaking_);
+    if (portOpen()) applyLine(settings);
     settings_ = settings;
 }
 
 void SerialObjectQt::setHandshaking(std::int32_t mode) {
     requireRange(mode, 0, 3, "handshaking");
-    if (portOpen()) configure(settings_, mode);
+    if (portOpen()) applyHandshaking(mode);
     handshaking_ = mode;
 }
 
@@ -143,7 +143,8 @@ void SerialObjectQt::openPort() {
         throw PlatformError(device.describe() + ": the port is already open in this program");
     try {
         port_.setPortName(device.location);
-        configure(settings_, handshaking_);
+        applyLine(settings_);
+        applyHandshaking(handshaking_);
         if (!port_.open(QIODevice::ReadWrite))
             throw PlatformError(device.describe() + ": " + port_.errorString().toStdString());
         openDevice_ = device.describe();
@@ -176,19 +177,24 @@ void SerialObjectQt::closePort() {
     pending_.clear();
 }
 
-// Sets what QSerialPort keeps; on an open port it takes effect at once.
-void SerialObjectQt::configure(const SerialSettings& settings, std::int32_t handshaking) {
+// What QSerialPort keeps takes effect at once on an open port. A port with both
+// handshakes loses XON/XOFF whenever QSerialPort rewrites the line settings.
+void SerialObjectQt::applyLine(const SerialSettings& settings) {
     const std::optional<QSerialPort::StopBits> stopBits =
         nativeStopBits(settings.stopBits, settings.dataBits);
     if (!stopBits) throw PlatformError(describe() + ": 1.5 stop bits need 5 data bits");
-    const QSerialPort::FlowControl flow = handshaking == 0   ? QSerialPort::NoFlowControl
-                                          : handshaking == 1 ? QSerialPort::SoftwareControl
-                                                             : QSerialPort::HardwareControl;
     const bool done = port_.setBaudRate(settings.baudRate) && port_.setParity(settings.parity) &&
-                      port_.setDataBits(settings.dataBits) && port_.setStopBits(*stopBits) &&
-                      port_.setFlowControl(flow);
+                      port_.setDataBits(settings.dataBits) && port_.setStopBits(*stopBits);
     if (!done) fail("the port refused the settings");
-    if (port_.isOpen() && handshaking == 3) addXonXoff();
+    if (port_.isOpen() && handshaking_ == 3) addXonXoff();
+}
+
+void SerialObjectQt::applyHandshaking(std::int32_t mode) {
+    const QSerialPort::FlowControl flow = mode == 0   ? QSerialPort::NoFlowControl
+                                          : mode == 1 ? QSerialPort::SoftwareControl
+                                                      : QSerialPort::HardwareControl;
+    if (!port_.setFlowControl(flow)) fail("the port refused the handshaking");
+    if (port_.isOpen() && mode == 3) addXonXoff();
 }
 
 // QSerialPort offers RTS/CTS or XON/XOFF; both at once needs the system's own flags.

@@ -52,7 +52,8 @@ public:
 private:
     void openPort();
     void closePort();
-    void configure(const SerialSettings& settings, std::int32_t handshaking);
+    void applyLine(const SerialSettings& settings);
+    void applyHandshaking(std::int32_t mode);
     void addXonXoff();
     void drainWrites();
     [[noreturn]] void fail(const std::string& what) const;

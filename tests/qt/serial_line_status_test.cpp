@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "qt/line_status.h"
+#include "tests/qt/serial_fixture.h"
+
+namespace tramlix::test {
+namespace {
+
+using qt::LineStatusCounts;
+
+TEST(LineStatusEvents, OneEventPerCounterThatGrew) {
+    struct Case {
+        std::uint64_t LineStatusCounts::*counter;
+        int code;
+    };
+    const Case cases[] = {
+        {&LineStatusCounts::brk, comm_event::Break},
+        {&LineStatusCounts::frame, comm_event::Frame},
+        {&LineStatusCounts::overrun, comm_event::Overrun},
+        {&LineStatusCounts::bufOverrun, comm_event::RxOver},
+        {&LineStatusCounts::parity, comm_event::RxParity},
+    };
+    const LineStatusCounts before{3, 3, 3, 3, 3};
+    for (const Case& c : cases) {
+        LineStatusCounts after = before;
+        after.*c.counter += 5;  // several errors since the last look: one event
+        EXPECT_EQ(qt::lineStatusEvents(before, after), std::vector<int>{c.code});
+        after.*c.counter = 1;  // a reloaded driver starts again from 0
+        EXPECT_TRUE(qt::lineStatusEvents(before, after).empty());
+    }
+    EXPECT_TRUE(qt::lineStatusEvents(before, before).empty());
+    EXPECT_EQ(qt::lineStatusEvents(before, LineStatusCounts{4, 4, 4, 4, 4}),
+              (std::vector<int>{comm_event::Break, comm_event::Frame, comm_event::Overrun,
+                                comm_event::RxOver, comm_event::RxParity}));
+}
+
+// Counters that the test moves, standing in for a UART driver.
+class FakeLineStatus : public qt::LineStatusSource {
+public:
+    explicit FakeLineStatus(std::shared_ptr<std::optional<LineStatusCounts>> counts)
+        : counts_(std::move(counts)) {}
+    std::optional<LineStatusCounts> read(qt::NativeSerialHandle) override { return *counts_; }
+
+private:
+    std::shared_ptr<std::optional<LineStatusCounts>> counts_;
+};
+
+class SerialLineStatus : public SerialFixture {
+protected:
+    std::unique_ptr<qt::SerialObjectQt> makeObjectWithCounters() {
+        return std::make_unique<qt::SerialObjectQt>(folder(), std::make_unique<FakeLineStatus>(counts_));
+    }
+    std::shared_ptr<std::optional<LineStatusCounts>> counts_ =
+        std::make_shared<std::optional<LineStatusCounts>>(LineStatusCounts{7, 7, 7, 7, 7});
+};
+
+TEST_F(SerialLineStatus, ErrorsFollowTheDataTheyCameWith) {
+    auto object = makeObjectWithCounters();
+    CommRecorder recorder;
+    recorder.attach(*object);
+    start(*object);
+    (*counts_)->frame += 1;
+    (*counts_)->parity += 2;
+    pty_.write("A");
+    EXPECT_TRUE(waitFor([&] { return recorder.events.size() >= 3; }));
+    EXPECT_EQ(recorder.events,
+              (std::vector<int>{comm_event::Receive, comm_event::Frame, comm_event::RxParity}));
+    EXPECT_EQ(recorder.bytes, "A");
+}
+
+TEST_F(SerialLineStatus, ErrorsWithoutDataAreStillReported) {
+    auto object = makeObjectWithCounters();
+    CommRecorder recorder;
+    recorder.attach(*object);
+    start(*object);
+    (*counts_)->brk += 1;
+    (*counts_)->overrun += 1;
+    EXPECT_TRUE(waitFor([&] { return recorder.events.size() >= 2; }));
+    EXPECT_EQ(recorder.events, (std::vector<int>{comm_event::Break, comm_event::Overrun}));
+    QTest::qWait(600);  // reported once, not at every look
+    EXPECT_EQ(recorder.events.size(), 2u);
+}
+
+TEST_F(SerialLineStatus, ErrorsBeforeOpeningAreNotReported) {
+    (*counts_)->frame += 10;  // counted while another program had the port
+    auto object = makeObjectWithCounters();
+    CommRecorder recorder;
+    recorder.attach(*object);
+    start(*object);
+    pty_.write("B");
+    EXPECT_TRUE(waitFor([&] { return recorder.bytes == "B"; }));
+    QTest::qWait(600);
+    EXPECT_EQ(recorder.events, std::vector<int>{comm_event::Receive});
+}
+
+TEST_F(SerialLineStatus, DriverWithoutCountersReportsOnlyData) {
+    counts_->reset();
+    auto object = makeObjectWithCounters();
+    CommRecorder recorder;
+    recorder.attach(*object);
+    start(*object);
+    pty_.write("C");
+    EXPECT_TRUE(waitFor([&] { return recorder.bytes == "C"; }));
+    EXPECT_EQ(recorder.events, std::vector<int>{comm_event::Receive});
+}
+
+}  // namespace
+}  // namespace tramlix::test
