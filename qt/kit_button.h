@@ -18,6 +18,7 @@ public:
     Picture picture() const { return picture_; }
     // The lower colour of the button's face.
     void setSecondColor(const QColor& color);
+    QColor secondColor() const { return second_; }
 
     QSize sizeHint() const override;
 

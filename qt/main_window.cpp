@@ -8,17 +8,18 @@
 #include "qt/twips.h"
 
 namespace tramlix::qt {
-namespace {
 
-constexpr int kWidthTwips = 10530;
-constexpr int kHeightTwips = 6405;
+QColor FormColor(std::uint32_t rgb) {
+    return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+}
 
-}  // namespace
-
-MainWindow::MainWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
+MainWindow::MainWindow(const FormSpec& form, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
+      gradientTop_(FormColor(form.gradientTop)),
+      gradientBottom_(FormColor(form.gradientBottom)) {
     setObjectName("ZarUdovAduduzi");
     setWindowTitle(QString());
-    setFixedSize(TwipsToPixels(kWidthTwips, this), TwipsToPixels(kHeightTwips, this));
+    setFixedSize(TwipsToPixels(form.width, this), TwipsToPixels(form.height, this));
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect frame(QPoint(), size());
         frame.moveCenter(screen->availableGeometry().center());
@@ -29,8 +30,8 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Frame
 void MainWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     QLinearGradient gradient(0, 0, 0, height());
-    gradient.setColorAt(0.0, QColor(0xFC, 0xFC, 0xFE));
-    gradient.setColorAt(1.0, QColor(0x81, 0xA9, 0xE2));
+    gradient.setColorAt(0.0, gradientTop_);
+    gradient.setColorAt(1.0, gradientBottom_);
     painter.fillRect(rect(), gradient);
 }
 
