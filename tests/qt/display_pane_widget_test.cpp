@@ -1,0 +1,254 @@
+// The real display pane, offscreen: what a user does with it and what the
+// handlers hear.
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QScrollBar>
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "platform/keys.h"
+#include "qt/display_pane_widget.h"
+
+namespace tramlix::qt {
+namespace {
+
+class DisplayPaneWidgetTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        pane.resize(400, 200);
+        pane.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&pane));
+    }
+
+    void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QTest::keyClick(&pane, k, mods);
+    }
+    void type(const QString& text) {
+        for (QChar c : text)
+            QTest::sendKeyEvent(QTest::Click, &pane, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+    int rowHeight() const { return QFontMetricsF(pane.paneFont()).lineSpacing(); }
+    // The middle of row `row` in view, `x` pixels in.
+    QPoint rowPoint(int row, int x = 1) const { return {x, rowHeight() * row + rowHeight() / 2}; }
+
+    DisplayPaneWidget pane;
+};
+
+TEST_F(DisplayPaneWidgetTest, TypingEditsOnlyWhenUnlocked) {
+    pane.setText("ab\r\ncd");
+    pane.setSelStart(2);
+    type("x");
+    key(Qt::Key_Backspace);
+    key(Qt::Key_Return);
+    EXPECT_EQ(pane.text(), "ab\r\ncd");
+
+    pane.setLocked(false);
+    pane.setSelStart(4);
+    key(Qt::Key_Backspace);  // the whole CR LF
+    EXPECT_EQ(pane.text(), "abcd");
+    type(QString::fromUtf8("x\u00e9\u20ac\u0436"));  // é and € have bytes, ж has none
+    EXPECT_EQ(pane.text(), "abx\xe9\x80?cd");
+    key(Qt::Key_Delete);
+    key(Qt::Key_Enter);
+    EXPECT_EQ(pane.text(), "abx\xe9\x80?\r\nd");
+    EXPECT_EQ(pane.selStart(), 8u);
+    pane.setSelStart(0);
+    pane.setSelLength(3);
+    type("Z");  // replaces the selection
+    EXPECT_EQ(pane.text(), "Z\xe9\x80?\r\nd");
+}
+
+TEST_F(DisplayPaneWidgetTest, KeysMoveAndExtendTheCaret) {
+    struct Case {
+        std::size_t from;
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+        std::size_t start, length;
+    };
+    pane.setText("abc\r\ndef");
+    const Case cases[] = {
+        {3, Qt::Key_Right, Qt::NoModifier, 5, 0},  // over the CR LF at once
+        {5, Qt::Key_Left, Qt::NoModifier, 3, 0},
+        {1, Qt::Key_End, Qt::NoModifier, 3, 0},
+        {2, Qt::Key_Home, Qt::NoModifier, 0, 0},
+        {1, Qt::Key_End, Qt::ControlModifier, 8, 0},
+        {7, Qt::Key_Home, Qt::ControlModifier, 0, 0},
+        {1, Qt::Key_Down, Qt::NoModifier, 6, 0},
+        {7, Qt::Key_Up, Qt::NoModifier, 2, 0},
+        {0, Qt::Key_Right, Qt::ShiftModifier, 0, 1},
+        {6, Qt::Key_End, Qt::ShiftModifier, 6, 2},
+        {6, Qt::Key_Home, Qt::ShiftModifier, 5, 1},
+        {2, Qt::Key_Down, Qt::ShiftModifier, 2, 5},
+        {0, Qt::Key_A, Qt::ControlModifier, 0, 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "from " << c.from << " key " << c.key);
+        pane.setSelStart(c.from);
+        key(c.key, c.mods);
+        EXPECT_EQ(pane.selStart(), c.start);
+        EXPECT_EQ(pane.selLength(), c.length);
+    }
+}
+
+TEST_F(DisplayPaneWidgetTest, KeyDownHearsWindowsCodesBeforeThePaneActs) {
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+        int code, shift;
+    };
+    const Case cases[] = {
+        {Qt::Key_Return, Qt::NoModifier, key::Enter, 0},
+        {Qt::Key_Enter, Qt::KeypadModifier, key::Enter, 0},
+        {Qt::Key_Escape, Qt::NoModifier, key::Escape, 0},
+        {Qt::Key_Up, Qt::NoModifier, key::Up, 0},
+        {Qt::Key_Down, Qt::ShiftModifier, key::Down, 1},
+        {Qt::Key_Left, Qt::NoModifier, key::Left, 0},
+        {Qt::Key_Right, Qt::ControlModifier, key::Right, 2},
+        {Qt::Key_Delete, Qt::NoModifier, key::Delete, 0},
+        {Qt::Key_Backspace, Qt::NoModifier, key::Back, 0},
+        {Qt::Key_PageUp, Qt::NoModifier, key::PageUp, 0},
+        {Qt::Key_PageDown, Qt::NoModifier, key::PageDown, 0},
+        {Qt::Key_Home, Qt::NoModifier, key::Home, 0},
+        {Qt::Key_End, Qt::NoModifier, key::End, 0},
+        {Qt::Key_A, Qt::ShiftModifier, 65, 1},
+        {Qt::Key_Z, Qt::ControlModifier, 90, 2},
+        {Qt::Key_X, Qt::AltModifier, 88, 4},
+        {Qt::Key_0, Qt::NoModifier, 48, 0},
+        {Qt::Key_9, Qt::NoModifier, 57, 0},
+        {Qt::Key_F1, Qt::NoModifier, key::F1, 0},
+        {Qt::Key_F12, Qt::NoModifier, key::F1 + 11, 0},
+    };
+    std::vector<std::pair<int, int>> heard;
+    pane.events.KeyDown = [&](int code, int shift) { heard.emplace_back(code, shift); };
+    for (const Case& c : cases) {
+        heard.clear();
+        key(c.key, c.mods);  // a modifier's own press comes first, as on Windows
+        ASSERT_FALSE(heard.empty());
+        EXPECT_EQ(heard.back(), std::make_pair(c.code, c.shift)) << "key " << c.key;
+    }
+
+    // Enter in an unlocked pane: the handler sees the text before the line break goes in.
+    pane.setLocked(false);
+    pane.setText("ab");
+    pane.setSelStart(2);
+    std::string seen;
+    pane.events.KeyDown = [&](int, int) { seen = pane.text(); };
+    key(Qt::Key_Return);
+    EXPECT_EQ(seen, "ab");
+    EXPECT_EQ(pane.text(), "ab\r\n");
+}
+
+TEST_F(DisplayPaneWidgetTest, MouseSelectsAndReportsPressAndClick) {
+    pane.setText("hello world\r\nsecond line\r\nthird");
+    QWidget* view = pane.viewport();
+    std::vector<int> pressed;
+    std::vector<std::size_t> clickedAt;
+    pane.events.MouseDown = [&](int button, int, int, int) { pressed.push_back(button); };
+    pane.events.Click = [&] { clickedAt.push_back(pane.selStart()); };
+
+    QTest::mousePress(view, Qt::LeftButton, {}, rowPoint(0));
+    QTest::mouseMove(view, rowPoint(1));
+    QTest::mouseRelease(view, Qt::LeftButton, {}, rowPoint(1));
+    EXPECT_EQ(pane.selText(), "hello world\r\n");
+    EXPECT_EQ(pressed, std::vector<int>{1});
+    EXPECT_EQ(clickedAt, std::vector<std::size_t>{0});
+
+    QTest::mouseClick(view, Qt::LeftButton, {}, rowPoint(1));
+    QTest::mouseClick(view, Qt::LeftButton, Qt::ShiftModifier, rowPoint(2));
+    EXPECT_EQ(pane.selText(), "second line\r\n");
+    EXPECT_EQ(clickedAt, (std::vector<std::size_t>{0, 13, 13}));
+
+    QTest::mouseDClick(view, Qt::LeftButton, {}, rowPoint(1, 3));
+    EXPECT_EQ(pane.selText(), "second");
+
+    // The right button is heard but leaves the selection alone.
+    pressed.clear();
+    clickedAt.clear();
+    QTest::mouseClick(view, Qt::RightButton, {}, rowPoint(2));
+    QTest::mouseClick(view, Qt::MiddleButton, {}, rowPoint(2));
+    EXPECT_EQ(pressed, (std::vector<int>{2, 4}));
+    EXPECT_TRUE(clickedAt.empty());
+    EXPECT_EQ(pane.selText(), "second");
+}
+
+TEST_F(DisplayPaneWidgetTest, CopyTakesTheSelectionAndPasteNeedsUnlock) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    pane.setText("\x80 5\r\nx");
+    pane.setSelStart(0);
+    pane.setSelLength(5);
+    key(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(clipboard->text(), QString::fromUtf8("\u20ac 5\r\n"));
+
+    clipboard->setText(QString::fromUtf8("\u00e9\u0436"));
+    pane.setSelStart(6);
+    key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(pane.text(), "\x80 5\r\nx");
+    pane.setLocked(false);
+    key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(pane.text(), "\x80 5\r\nx\xe9?");
+}
+
+TEST_F(DisplayPaneWidgetTest, LongLinesWrapAtThePaneWidth) {
+    pane.setText(std::string(2000, 'x'));
+    const qreal width = QFontMetricsF(pane.paneFont()).horizontalAdvance(QLatin1Char('x'));
+    const double perRow = (pane.viewport()->width() - 4) / width;
+    EXPECT_NEAR(static_cast<double>(pane.rowCount()), 2000 / perRow, 1.5);
+    QTRY_VERIFY(pane.verticalScrollBar()->maximum() > 0);
+
+    const std::size_t wide = pane.rowCount();
+    pane.resize(200, 200);
+    EXPECT_GT(pane.rowCount(), wide);
+    pane.setText(std::string(20, 'x'));
+    EXPECT_EQ(pane.rowCount(), 1u);
+}
+
+TEST_F(DisplayPaneWidgetTest, CaretAtTheEndOfABigTextShowsTheEnd) {
+    std::string line(69, 'a');
+    line += "\r\n";
+    std::string chunk;
+    while (chunk.size() < 4096) chunk += line;
+    for (std::size_t total = 0; total < (32u << 20); total += chunk.size()) pane.append(chunk);
+    pane.setSelStart(pane.text().size());
+    QScrollBar* bar = pane.verticalScrollBar();
+    QTRY_VERIFY_WITH_TIMEOUT(bar->maximum() > 400000 && bar->value() == bar->maximum(), 10000);
+}
+
+TEST_F(DisplayPaneWidgetTest, FontNamesPickTheirKindAndSizeApplies) {
+    pane.setSelFontSize(12);
+    pane.setFontName("Courier New");
+    const QFontMetricsF fixed(pane.paneFont());
+    EXPECT_EQ(fixed.horizontalAdvance(QLatin1Char('i')), fixed.horizontalAdvance(QLatin1Char('W')));
+    EXPECT_EQ(pane.paneFont().pointSizeF(), 12.0);
+    pane.setFontName("MS Sans Serif");
+    const QFontMetricsF sans(pane.paneFont());
+    EXPECT_LT(sans.horizontalAdvance(QLatin1Char('i')), sans.horizontalAdvance(QLatin1Char('W')));
+    EXPECT_EQ(pane.paneFont().pointSizeF(), 12.0);
+}
+
+// A flood of appends repaints a few times, not once per append.
+TEST_F(DisplayPaneWidgetTest, RepaintsOfAFloodAreCoalesced) {
+    struct PaintCounter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint) ++paints;
+            return false;
+        }
+    } counter;
+    pane.viewport()->installEventFilter(&counter);
+    const int appends = 400;
+    for (int i = 0; i < appends; ++i) {
+        pane.append("data\r\n");
+        pane.setSelStart(pane.text().size());
+        QCoreApplication::processEvents();
+    }
+    QTRY_VERIFY(counter.paints > 0);
+    EXPECT_LT(counter.paints, appends / 4);
+}
+
+}  // namespace
+}  // namespace tramlix::qt
