@@ -42,12 +42,21 @@ void KitPanel::setPlain(bool plain) {
     update();
 }
 
+void KitPanel::setCaptionShown(bool shown) {
+    captionShown_ = shown;
+    update();
+}
+
+QRect KitPanel::headerRect() const {
+    return {0, 0, QWidget::width(), std::min(TwipsToPixels(kHeaderTwips, this), QWidget::height())};
+}
+
 void KitPanel::paintEvent(QPaintEvent*) {
     if (plain_) return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF outline = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    const int header = std::min(TwipsToPixels(kHeaderTwips, this), QWidget::height());
+    const int header = headerRect().height();
 
     painter.setPen(QPen(kBorder, 1.0));
     painter.setBrush(kBody);
@@ -59,8 +68,9 @@ void KitPanel::paintEvent(QPaintEvent*) {
     painter.setBrush(shade);
     painter.drawRoundedRect(QRectF(outline.left(), outline.top(), outline.width(), header - 1.0), 3, 3);
 
+    if (!captionShown_) return;
     painter.setPen(hasFocus() ? QColor(0x00, 0x30, 0xA0) : kCaption);
-    const QRect text = QRect(0, 0, QWidget::width(), header).adjusted(6, 0, -6, 0);
+    const QRect text = headerRect().adjusted(6, 0, -6, 0);
     painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                      BytesToQString(caption_));
 }
@@ -76,13 +86,12 @@ void KitPanel::focusOutEvent(QFocusEvent* event) {
     update();
 }
 
-KitFrame::KitFrame(QWidget* parent) : QFrame(parent) {
-    setFrameShape(QFrame::Box);
-    setFrameShadow(QFrame::Plain);
-    setLineWidth(1);
-    QPalette colours = palette();
-    colours.setColor(QPalette::WindowText, kBorder);
-    setPalette(colours);
+KitFrame::KitFrame(QWidget* parent) : QWidget(parent) {}
+
+void KitFrame::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setPen(kBorder);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 }  // namespace tramlix::qt

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QFrame>
 #include <QWidget>
 #include <string>
 
@@ -24,6 +23,11 @@ public:
 
     // A plain panel draws nothing of its own: what lies beneath shows through.
     void setPlain(bool plain);
+    // Off where a label over the header already shows the same text.
+    void setCaptionShown(bool shown);
+    bool captionShown() const { return captionShown_; }
+    // The header strip, in the panel's pixels.
+    QRect headerRect() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -34,12 +38,16 @@ private:
     std::string caption_;
     int heightTwips_ = 0;
     bool plain_ = false;
+    bool captionShown_ = true;
 };
 
 // The simple frame around the display pane.
-class KitFrame final : public QFrame {
+class KitFrame final : public QWidget {
 public:
     explicit KitFrame(QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 }  // namespace tramlix::qt

@@ -150,8 +150,25 @@ void BuiltWindow::build(const FormSpec& form) {
         if (!widgets_.emplace(std::string(spec.name), created).second)
             throw std::logic_error("The form names \"" + std::string(spec.name) + "\" twice");
     }
+    leaveCaptionsToLabels(form);
     setFocusOrder(form);
     buildMenus(form);
+}
+
+void BuiltWindow::leaveCaptionsToLabels(const FormSpec& form) {
+    // A label with the panel's own caption lying over its header ("Menu",
+    // "Functions") would show the same word twice, a few pixels apart.
+    for (const ControlSpec& panelSpec : form.controls) {
+        if (panelSpec.kind != ControlKind::Container || panelSpec.caption.empty()) continue;
+        auto& panel = find<KitPanel>(panelSpec.name);
+        const QRect header = panel.headerRect().translated(panel.pos());
+        for (const ControlSpec& labelSpec : form.controls) {
+            if (labelSpec.kind != ControlKind::Label || labelSpec.parent != panelSpec.parent ||
+                labelSpec.caption != panelSpec.caption)
+                continue;
+            if (widget(labelSpec.name)->geometry().intersects(header)) panel.setCaptionShown(false);
+        }
+    }
 }
 
 QWidget* BuiltWindow::create(const ControlSpec& spec, QWidget* parent) {

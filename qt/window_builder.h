@@ -44,6 +44,7 @@ public:
 private:
     void build(const FormSpec& form);
     QWidget* create(const ControlSpec& spec, QWidget* parent);
+    void leaveCaptionsToLabels(const FormSpec& form);
     void setFocusOrder(const FormSpec& form);
     void buildMenus(const FormSpec& form);
     std::unique_ptr<Controls> makeControls();

@@ -75,6 +75,12 @@ TEST_F(BuiltMainWindow, PlacesControlsInTwipsInsideTheirParents) {
 TEST_F(BuiltMainWindow, ShowsTheFormsCaptionsAndInitialTexts) {
     EXPECT_EQ(built.find<KitPanel>("CntComm2").caption(), "Port A Settings");
     EXPECT_EQ(built.find<KitPanel>("CNTStatus").caption(), "");
+    // "Menu" and "Functions" show once: their labels lie over the panels' headers.
+    EXPECT_EQ(built.find<KitPanel>("CntMenu").caption(), "Menu");
+    EXPECT_FALSE(built.find<KitPanel>("CntMenu").captionShown());
+    EXPECT_FALSE(built.find<KitPanel>("CntFunctions").captionShown());
+    EXPECT_TRUE(built.find<KitPanel>("CntComm1").captionShown());
+    EXPECT_TRUE(built.find<KitPanel>("Help").captionShown());
     EXPECT_EQ(built.find<KitTextBox>("TxtSearch").text(), "Hit 'ENTER' To Search");
     EXPECT_EQ(built.find<KitTextBox>("TxtSend").text(), "Hit 'ENTER' To Send");
     EXPECT_EQ(built.find<KitComboBox>("CmbBaudRate2").text(), "9600");
