@@ -167,6 +167,19 @@ TEST_F(SerialObjectQtTest, OpeningDiscardsWhatWaitedBefore) {
     EXPECT_EQ(recorder.bytes, "fresh");
 }
 
+TEST_F(SerialObjectQtTest, DiscardDropsWhatWasReceivedButNotTaken) {
+    auto object = makeObject();
+    start(*object);
+    object->setRThreshold(0);  // nobody takes the bytes
+    pty_.write("unread");
+    QTest::qWait(200);  // the event loop moves them from the driver into the object
+    object->setInBufferCount(0);
+    EXPECT_EQ(object->input(), "");
+    pty_.write("next");
+    std::string read;
+    EXPECT_TRUE(waitFor([&] { return (read += object->input()) == "next"; }));
+}
+
 TEST_F(SerialObjectQtTest, OnCommIsNeverReentrantAndLosesNothingMeanwhile) {
     auto object = makeObject();
     int depth = 0;
