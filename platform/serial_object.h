@@ -32,31 +32,35 @@ public:
     virtual void setSettings(std::string_view settings) = 0;
     // 0 none, 1 XON/XOFF, 2 RTS/CTS, 3 RTS/CTS and XON/XOFF.
     virtual void setHandshaking(std::int32_t mode) = 0;
-    // 1..32767; names the device (see the implementation).
+    // 1..32767; names the device (see the implementation). Refused while the
+    // port is open, unless the number is the same.
     virtual void setCommPort(int number) = 0;
-    // 1: OnComm for every arrival of data; 0: no receive events.
+    // 1: OnComm for every arrival of data; 0: no receive events; n: OnComm when an
+    // arrival leaves at least n bytes waiting.
     virtual void setRThreshold(int threshold) = 0;
     // 1..32767 bytes. They never cause received bytes to be lost.
     virtual void setInBufferSize(int size) = 0;
     virtual void setOutBufferSize(int size) = 0;
-    // 1: input() gives the received bytes unchanged.
+    // 1: input() gives the received bytes unchanged (0, text, gives the same bytes).
     virtual void setInputMode(int mode) = 0;
 
-    // true opens (missing, busy or non-serial devices throw), false closes
-    // (closing a closed object does nothing).
+    // true opens (missing, busy or non-serial devices throw, and so does an object
+    // that is open already), false closes (closing a closed object does nothing).
     virtual void setPortOpen(bool open) = 0;
+    // False again as soon as the device goes away (unplugged, hung up).
     virtual bool portOpen() const = 0;
 
-    // 0 discards everything received but not read yet.
+    // 0 discards everything received but not read yet; the port must be open.
     virtual void setInBufferCount(int count) = 0;
-    // Every waiting byte, possibly none.
+    // Every waiting byte, possibly none; throws when the port is not open.
     virtual std::string input() = 0;
     // Writes the bytes unchanged; throws when the port is not open.
     virtual void output(std::string_view bytes) = 0;
 
     // The code of the event being handled inside OnComm.
     virtual int commEvent() const = 0;
-    // Runs on the GUI thread, never re-entrantly.
+    // Runs on the GUI thread, never re-entrantly: events that come while it runs
+    // wait until it returns. It must not throw. Releasing the object inside it is safe.
     virtual void setOnComm(std::function<void()> handler) = 0;
 };
 

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "platform/errors.h"
+#include "qt/cp1252.h"
 
 namespace tramlix::qt {
 namespace {
@@ -102,7 +103,9 @@ void SerialObjectQt::setPortOpen(bool open) {
 bool SerialObjectQt::portOpen() const { return port_.isOpen() && !gone_; }
 
 void SerialObjectQt::setInBufferCount(int count) {
-    if (count != 0) throw PlatformError("Invalid waiting-byte count " + std::to_string(count) + ": only 0 (discard) is possible");
+    if (count != 0)
+        throw PlatformError("Invalid waiting-byte count " + std::to_string(count) +
+                            ": only 0 (discard) is possible");
     requireOpen();
     // Clears both our buffer and what the driver holds.
     if (!port_.clear(QSerialPort::Input)) fail("discarding the input failed");
@@ -146,7 +149,7 @@ void SerialObjectQt::openPort() {
         applyLine(settings_);
         applyHandshaking(handshaking_);
         if (!port_.open(QIODevice::ReadWrite))
-            throw PlatformError(device.describe() + ": " + port_.errorString().toStdString());
+            throw PlatformError(device.describe() + ": " + QStringToBytes(port_.errorString()));
         openDevice_ = device.describe();
         if (handshaking_ == 3) addXonXoff();
     } catch (...) {
@@ -219,7 +222,7 @@ void SerialObjectQt::drainWrites() {
 }
 
 void SerialObjectQt::fail(const std::string& what) const {
-    throw PlatformError(describe() + ": " + what + ": " + port_.errorString().toStdString());
+    throw PlatformError(describe() + ": " + what + ": " + QStringToBytes(port_.errorString()));
 }
 
 void SerialObjectQt::requireOpen() const {

@@ -16,7 +16,7 @@ namespace tramlix::qt {
 
 struct SerialDevice {
     std::string label;  // "COM3"
-    std::string path;   // what was looked up, for messages: "/dev/ttyS2"
+    std::string path;   // what was looked up, for messages (Windows-1252): "/dev/ttyS2"
     QString location;   // what QSerialPort opens
     std::string key;    // the same for every name of one device
 

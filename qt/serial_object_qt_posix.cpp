@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "platform/errors.h"
+#include "qt/cp1252.h"
 #include "qt/serial_object_qt_device.h"
 
 namespace tramlix::qt {
@@ -23,7 +24,7 @@ SerialDevice findSerialDevice(int number, const std::filesystem::path& programFo
     std::error_code error;
     const bool linked = fs::symlink_status(link, error).type() != fs::file_type::not_found;
     const fs::path path = linked ? link : fs::path("/dev/ttyS" + std::to_string(number - 1));
-    device.path = path.string();
+    device.path = QStringToBytes(QString::fromStdString(path.string()));
     const fs::path canonical = fs::canonical(path, error);
     if (error) throw PlatformError(device.describe() + ": " + error.message());
     device.key = canonical.string();
