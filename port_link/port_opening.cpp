@@ -1,0 +1,136 @@
+#include <string>
+
+#include "platform/errors.h"
+#include "platform/ini_file.h"
+#include "port_link/numbers.h"
+#include "port_link/port_side.h"
+#include "port_link/try_step.h"
+#include "port_link/zar_udov_aduduzi.h"
+
+namespace tramlix {
+namespace {
+
+constexpr std::string_view kSection = "MivraComm";
+constexpr int kHighestScannedPort = 30;
+
+template <typename T>
+T Required(std::optional<T> value, std::string_view key) {
+    if (!value) throw PlatformError(std::string(key) + " holds no number that fits");
+    return *value;
+}
+
+}  // namespace
+
+std::string ZarUdovAduduzi::ReadINI(std::string_view Section, std::string_view KeyName,
+                                    const std::filesystem::path& FileName) const {
+    return GetPrivateProfileString(Section, KeyName, "", FileName);
+}
+
+void ZarUdovAduduzi::WriteINI(std::string_view sSection, std::string_view sKeyName,
+                              std::string_view sNewString,
+                              const std::filesystem::path& sFileName) const {
+    WritePrivateProfileString(sSection, sKeyName, sNewString, sFileName);  // failure is silent
+}
+
+void ZarUdovAduduzi::WritePortSettings(Port port, std::string_view PortNo,
+                                       std::string_view BaudRate, std::string_view StopBits,
+                                       std::string_view Parity, std::string_view Databits,
+                                       std::string_view FlowControl, std::string_view InBuff,
+                                       std::string_view OutBuff) const {
+    const PortTexts& k = port == Port::A ? kPortATexts : kPortBTexts;
+    const auto file = SettingsFile();
+    WriteINI(kSection, k.par5, PortNo, file);
+    WriteINI(kSection, k.par4, BaudRate, file);
+    WriteINI(kSection, k.par1, StopBits, file);
+    WriteINI(kSection, k.par3, Parity, file);
+    WriteINI(kSection, k.par2, Databits, file);
+    WriteINI(kSection, k.par0, FlowControl, file);
+    WriteINI(kSection, k.InBuff, InBuff, file);
+    WriteINI(kSection, k.OutBuff, OutBuff, file);
+}
+
+void ZarUdovAduduzi::WriteCommSet(std::string_view PortNo, std::string_view BaudRate,
+                                  std::string_view StopBits, std::string_view Parity,
+                                  std::string_view Databits, std::string_view FlowControl,
+                                  std::string_view InBuff, std::string_view OutBuff) const {
+    WritePortSettings(Port::A, PortNo, BaudRate, StopBits, Parity, Databits, FlowControl, InBuff,
+                      OutBuff);
+}
+
+void ZarUdovAduduzi::WriteCommSet2(std::string_view PortNo, std::string_view BaudRate,
+                                   std::string_view StopBits, std::string_view Parity,
+                                   std::string_view Databits, std::string_view FlowControl,
+                                   std::string_view InBuff, std::string_view OutBuff) const {
+    WritePortSettings(Port::B, PortNo, BaudRate, StopBits, Parity, Databits, FlowControl, InBuff,
+                      OutBuff);
+}
+
+std::string ZarUdovAduduzi::START() { return Open(Port::A); }
+
+std::string ZarUdovAduduzi::START2() { return Open(Port::B); }
+
+// Creates the port's serial object anew and opens it from the settings file.
+std::string ZarUdovAduduzi::Open(Port port) {
+    PortSide side = Side(port);
+    const PortTexts& k = side.texts;
+    const auto file = SettingsFile();
+    auto read = [&](std::string_view key) { return ReadINI(kSection, key, file); };
+    auto busy = [&] {
+        services.dialogs.MsgBox(k.busyText, "COMM Error", MsgBoxIcon::Critical);
+        return std::string("NoComm");
+    };
+
+    side.comm.reset();  // the old object frees its port before the new one opens it
+    try {
+        side.comm = services.serialFactory.create();
+        side.comm->setOnComm([this, port] { port == Port::A ? comm_OnComm() : comm2_OnComm(); });
+    } catch (...) {
+        return busy();
+    }
+
+    std::string settings;
+    for (std::string_view key : {k.par4, k.par3, k.par2, k.par1}) settings += "," + read(key);
+    if (settings.size() < 6) {
+        services.dialogs.MsgBox(k.noSettingsText, k.noSettingsTitle, MsgBoxIcon::Critical);
+        return "NoComm";
+    }
+
+    try {
+        SerialObject& object = *side.comm;
+        object.setSettings(std::string_view(settings).substr(1));
+        object.setHandshaking(Required(ToInt32(read(k.par0)), k.par0));
+        object.setCommPort(Required(ToInt16(read(k.par5)), k.par5));
+        object.setRThreshold(1);
+        object.setInBufferSize(Required(ToInt16(read(k.InBuff)), k.InBuff));
+        object.setOutBufferSize(Required(ToInt16(read(k.OutBuff)), k.OutBuff));
+        object.setInputMode(1);
+        object.setPortOpen(true);
+        object.setInBufferCount(0);
+    } catch (...) {
+        return busy();
+    }
+    side.RxCount = 0;
+    return "";
+}
+
+void ZarUdovAduduzi::CheckAvailablePort(ComboBox& CommPort) {
+    CommPort.clear();
+    for (int number = 1; number <= kHighestScannedPort; ++number)
+        if (IsPortAvailable(static_cast<std::int16_t>(number)))
+            CommPort.addItem(std::to_string(number));
+    CommPort.setText(CommPort.list(0));
+}
+
+// Probes with an object of its own, so that neither port's object is disturbed.
+bool ZarUdovAduduzi::IsPortAvailable(std::int16_t number) {
+    std::unique_ptr<SerialObject> probe;
+    if (!TryStep([&] { probe = services.serialFactory.create(); })) return false;
+    bool available = false;
+    TryStep([&] { probe->setCommPort(number); });
+    TryStep([&] { probe->setPortOpen(true); });
+    TryStep([&] { available = probe->portOpen(); });
+    TryStep([&] { probe->setPortOpen(false); });
+    return available;
+}
+
+}  // namespace tramlix

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "port_link/receive_log.h"
+#include "port_link/window_controls.h"
+
+namespace tramlix {
+
+enum class Port { A, B };
+
+// " Tramlix         v3.0.0": the status line's text at start-up.
+std::string VersionText();
+
+// The main window's logic: its run state, the settings file, opening and
+// scanning ports, start-up, ClearScreen, the receive path and the send boxes.
+// The handlers work on the controls through their interfaces and keep no state
+// beyond the run state below.
+class ZarUdovAduduzi {
+public:
+    ZarUdovAduduzi(Controls& controls, Services& services);
+    ZarUdovAduduzi(const ZarUdovAduduzi&) = delete;
+    ZarUdovAduduzi& operator=(const ZarUdovAduduzi&) = delete;
+
+    // Points the controls' events at their handlers.
+    void InstallHandlers();
+
+    // Start-up, run once before the window first shows.
+    void Form_Load();
+    void ClearScreen();
+
+    // Settings file and port opening.
+    std::string ReadINI(std::string_view Section, std::string_view KeyName,
+                        const std::filesystem::path& FileName) const;
+    void WriteINI(std::string_view sSection, std::string_view sKeyName, std::string_view sNewString,
+                  const std::filesystem::path& sFileName) const;
+    void WriteCommSet(std::string_view PortNo, std::string_view BaudRate, std::string_view StopBits,
+                      std::string_view Parity, std::string_view Databits,
+                      std::string_view FlowControl, std::string_view InBuff,
+                      std::string_view OutBuff) const;
+    void WriteCommSet2(std::string_view PortNo, std::string_view BaudRate,
+                       std::string_view StopBits, std::string_view Parity,
+                       std::string_view Databits, std::string_view FlowControl,
+                       std::string_view InBuff, std::string_view OutBuff) const;
+    std::string START();
+    std::string START2();
+    void CheckAvailablePort(ComboBox& CommPort);
+
+    // Receive path.
+    void comm_OnComm();
+    void comm2_OnComm();
+
+    // Send boxes.
+    void TxtSend_GotFocus();
+    void TxtSend_KeyDown(int KeyCode, int Shift);
+    void TxtSend2_GotFocus();
+    void TxtSend2_KeyDown(int KeyCode, int Shift);
+
+    std::filesystem::path SettingsFile() const;
+    std::filesystem::path LogFile() const;
+
+    // Run state, read and written directly by the handlers.
+    ReceiveLog LogFileNo;
+    std::int64_t RxCountA = 0;
+    std::int64_t RxCountB = 0;
+    std::int64_t LineNo = 0;
+    bool DataLogOn = false;
+    bool HeaderShownA = false;
+    bool HeaderShownB = false;
+    bool LastRxWasA = false;
+    bool LastRxWasB = false;
+    std::string LastRxCharA;
+    std::string LastRxCharB;
+    std::string LastSentA;
+    std::string LastSentB;
+    std::string RxBytesA;
+    std::string RxBytesB;
+    bool HexViewLoaded = false;
+    std::unique_ptr<SerialObject> comm;
+    std::unique_ptr<SerialObject> comm2;
+
+    Controls& c;
+    Services& services;
+
+private:
+    struct PortSide;
+    PortSide Side(Port port);
+
+    std::string Open(Port port);
+    bool IsPortAvailable(std::int16_t number);
+    void WritePortSettings(Port port, std::string_view PortNo, std::string_view BaudRate,
+                           std::string_view StopBits, std::string_view Parity,
+                           std::string_view Databits, std::string_view FlowControl,
+                           std::string_view InBuff, std::string_view OutBuff) const;
+    void ReadStartupSettings();
+    void OnComm(Port port);
+    void HeaderStep(Port port, std::string& pane, std::string& log);
+    void SendBox_KeyDown(Port port, int KeyCode);
+    void Send(Port port);
+};
+
+}  // namespace tramlix

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/dialogs.h"
+
+namespace tramlix::test {
+
+struct ShownMessage {
+    std::string text;
+    std::string title;
+    MsgBoxIcon icon;
+    bool operator==(const ShownMessage&) const = default;
+};
+
+class FakeDialogs : public Dialogs {
+public:
+    void MsgBox(std::string_view text, std::string_view title, MsgBoxIcon icon) override {
+        messages.push_back({std::string(text), std::string(title), icon});
+        if (whileShown) whileShown();
+    }
+    std::optional<std::string> InputBox(std::string_view, std::string_view, std::string_view) override {
+        return inputAnswer;
+    }
+    std::string OpenFile(std::string_view, std::string_view) override { return chosenFile; }
+    void Beep() override { ++beeps; }
+
+    std::vector<ShownMessage> messages;
+    std::function<void()> whileShown;  // runs while a message box is up
+    std::optional<std::string> inputAnswer;
+    std::string chosenFile;
+    int beeps = 0;
+};
+
+}  // namespace tramlix::test

@@ -1,0 +1,130 @@
+#include <gmock/gmock.h>
+
+#include "platform/errors.h"
+#include "tests/unit/window_fixture.h"
+
+namespace tramlix::test {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+class PortOpeningTest : public WindowTest {
+protected:
+    PortOpeningTest() { w.serialFactory.ports.present = {1, 3}; }
+};
+
+const ShownMessage kNoSettingsA{"No Comm Settings Found [PORT A].", "PORT A: Error",
+                                MsgBoxIcon::Critical};
+const ShownMessage kBusyA{"[ PORT A] !!COMM Port Is Busy or Not Available!!", "COMM Error",
+                          MsgBoxIcon::Critical};
+
+TEST_F(PortOpeningTest, StartFailures) {
+    const std::string good =
+        "par5=1\r\npar4=9600\r\npar3=n\r\npar2=8\r\npar1=1\r\npar0=0\r\nInBuff=2048\r\nOutBuff=2048\r\n";
+    const struct {
+        std::string lines;
+        ShownMessage message;
+    } cases[] = {
+        {"", kNoSettingsA},
+        {"par1=1\r\n", kNoSettingsA},                          // five characters
+        {"par4=75\r\n", kBusyA},                               // "75,,," goes to the object
+        {"par5=\r\n" + good, kBusyA},                          // empty; the first key wins
+        {"InBuff=40000\r\n" + good, kBusyA},                   // beyond 16 bits
+        {"par5=70000\r\n" + good, kBusyA},
+        {"par0=x\r\n" + good, kBusyA},
+        {"par5=2\r\n" + good, kBusyA},                         // no such port
+    };
+    for (const auto& c : cases) {
+        Settings(c.lines);
+        w.dialogs.messages.clear();
+        logic.RxCountA = 9;
+        w.serialFactory.ports.badSettings = {"75,,,"};
+        EXPECT_EQ(logic.START(), "NoComm") << c.lines;
+        EXPECT_THAT(w.dialogs.messages, ElementsAre(c.message)) << c.lines;
+        EXPECT_FALSE(logic.comm->portOpen());
+        EXPECT_EQ(logic.RxCountA, 9) << "a failed opening changes no counter";
+    }
+}
+
+TEST_F(PortOpeningTest, PortBTextsAndCounter) {
+    Settings("par25=3\r\npar24=9600\r\npar23=n\r\npar22=8\r\npar21=1\r\npar20=0\r\nInBuff2=2048\r\n"
+             "OutBuff2=2048\r\n");
+    logic.RxCountA = 5;
+    logic.RxCountB = 5;
+    EXPECT_EQ(logic.START2(), "");
+    EXPECT_EQ(logic.RxCountB, 0);
+    EXPECT_EQ(logic.RxCountA, 5);
+    EXPECT_EQ(static_cast<FakeSerialObject&>(*logic.comm2).port, 3);
+
+    Settings("");
+    EXPECT_EQ(logic.START2(), "NoComm");
+    EXPECT_THAT(w.dialogs.messages,
+                ElementsAre(ShownMessage{"No Comm Settings Found [PORT B].", "PORT B: Error",
+                                         MsgBoxIcon::Critical}));
+}
+
+TEST_F(PortOpeningTest, ReopeningTheOpenPortReleasesTheOldObjectFirst) {
+    logic.WriteCommSet("1", "9600", "1", "n", "8", "0", "2048", "2048");
+    ASSERT_EQ(logic.START(), "");
+    EXPECT_EQ(logic.START(), "");
+    EXPECT_TRUE(logic.comm->portOpen());
+    EXPECT_EQ(w.serialFactory.created, 2);
+}
+
+TEST_F(PortOpeningTest, WriteCommSetThenStartUsesTheNewValues) {
+    logic.WriteCommSet2("3", "57600", "2", "e", "7", "3", "100", "200");
+    EXPECT_EQ(logic.START2(), "");
+    auto& b = static_cast<FakeSerialObject&>(*logic.comm2);
+    EXPECT_EQ(b.settings, "57600,e,7,2");
+    EXPECT_EQ(b.handshaking, 3);
+    EXPECT_EQ(b.inBufferSize, 100);
+    EXPECT_EQ(b.outBufferSize, 200);
+    const std::string file = ReadFile(folder / "MivraComm.ini");
+    EXPECT_NE(file.find("par25=3\r\n"), std::string::npos);
+    EXPECT_NE(file.find("OutBuff2=200\r\n"), std::string::npos);
+}
+
+TEST_F(PortOpeningTest, ValuesWithLineBreaksCannotAddKeys) {
+    logic.WriteCommSet("1\r\nDualPort=1", "9600\n[Other]", "1", "n", "8", "0", "2048", "2048");
+    EXPECT_EQ(logic.ReadINI("MivraComm", "DualPort", folder / "MivraComm.ini"), "");
+    EXPECT_EQ(ReadFile(folder / "MivraComm.ini").find("\n[Other]"), std::string::npos);
+}
+
+TEST_F(PortOpeningTest, ScanListsThePortsThatOpen) {
+    w.CmbCommPort.addItem("old");
+    w.CmbCommPort.setText("9");
+    logic.CheckAvailablePort(w.CmbCommPort);
+    EXPECT_THAT(w.CmbCommPort.items, ElementsAre("1", "3"));
+    EXPECT_EQ(w.CmbCommPort.text(), "");
+
+    w.serialFactory.ports.present.clear();
+    logic.CheckAvailablePort(w.CmbCommPort2);
+    EXPECT_THAT(w.CmbCommPort2.items, IsEmpty());
+    EXPECT_THAT(w.dialogs.messages, IsEmpty());
+}
+
+TEST_F(PortOpeningTest, ScanLeavesBothPortsOpen) {
+    StartBothOpen();
+    w.serialFactory.ports.present.insert(5);
+    logic.CheckAvailablePort(w.CmbCommPort);
+    EXPECT_THAT(w.CmbCommPort.items, ElementsAre("5"));
+    EXPECT_TRUE(logic.comm->portOpen());
+    EXPECT_TRUE(logic.comm2->portOpen());
+}
+
+TEST_F(PortOpeningTest, ObjectThatCannotBeCreated) {
+    struct NoSerial : SerialFactory {
+        std::unique_ptr<SerialObject> create() override { throw PlatformError("no serial"); }
+    } none;
+    Services services{none, w.dialogs, folder.path()};
+    ZarUdovAduduzi broken(w.controls, services);
+    Settings(std::string(kBothPorts));
+    EXPECT_EQ(broken.START(), "NoComm");
+    EXPECT_THAT(w.dialogs.messages, ElementsAre(kBusyA));
+    broken.CheckAvailablePort(w.CmbCommPort);
+    EXPECT_THAT(w.CmbCommPort.items, IsEmpty());
+}
+
+}  // namespace
+}  // namespace tramlix::test
