@@ -1,10 +1,9 @@
 #include <QApplication>
 
-#include "qt/main_window.h"
+#include "qt/application.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    tramlix::qt::MainWindow window;
-    window.show();
-    return app.exec();
+    tramlix::qt::Application program(tramlix::qt::ProgramFolder());
+    return program.run();
 }
