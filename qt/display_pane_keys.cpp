@@ -53,6 +53,7 @@ bool IsTypedText(const QKeyEvent* event) {
 void DisplayPaneWidget::keyPressEvent(QKeyEvent* event) {
     const int code = VirtualKeyCode(event->key(), event->modifiers());
     if (code != 0 && events.KeyDown) events.KeyDown(code, ShiftState(event->modifiers()));
+    ensureRows();  // the handler may have written the text
     if (handleClipboardKey(event) || handleMotionKey(event) || handleEditKey(event)) {
         event->accept();
         return;

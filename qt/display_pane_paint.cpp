@@ -20,6 +20,7 @@ qreal ToPixels(std::uint64_t x) { return kMargin + static_cast<qreal>(x) / kSubP
 }  // namespace
 
 void DisplayPaneWidget::paintEvent(QPaintEvent* event) {
+    ensureRows();
     QPainter painter(viewport());
     painter.fillRect(event->rect(), palette().color(QPalette::Base));
     painter.setFont(font_);
@@ -87,12 +88,14 @@ void DisplayPaneWidget::paintCaret(QPainter& painter) const {
 }
 
 void DisplayPaneWidget::blink() {
+    ensureRows();
     caretShown_ = !caretShown_;
     viewport()->update(caretRect());
 }
 
 void DisplayPaneWidget::focusInEvent(QFocusEvent* event) {
     QAbstractScrollArea::focusInEvent(event);
+    ensureRows();
     caretShown_ = true;
     const int flash = QApplication::cursorFlashTime();
     if (flash > 0) blinkTimer_.start(flash / 2);
@@ -101,6 +104,7 @@ void DisplayPaneWidget::focusInEvent(QFocusEvent* event) {
 
 void DisplayPaneWidget::focusOutEvent(QFocusEvent* event) {
     QAbstractScrollArea::focusOutEvent(event);
+    ensureRows();
     blinkTimer_.stop();
     viewport()->update(caretRect());
 }
@@ -140,6 +144,7 @@ void DisplayPaneWidget::mousePressEvent(QMouseEvent* event) {
         events.MouseDown(MouseButtonCode(event->button()), ShiftState(event->modifiers()), at.x(),
                          at.y());
     if (event->button() != Qt::LeftButton) return;
+    ensureRows();
     selecting_ = true;
     goalValid_ = false;
     moveCaret(positionAt(at, true), event->modifiers() & Qt::ShiftModifier);
@@ -147,6 +152,7 @@ void DisplayPaneWidget::mousePressEvent(QMouseEvent* event) {
 
 void DisplayPaneWidget::mouseMoveEvent(QMouseEvent* event) {
     if (!selecting_ || !(event->buttons() & Qt::LeftButton)) return;
+    ensureRows();
     QPoint at = event->position().toPoint();
     // Dragging past an edge scrolls a row at a time.
     QScrollBar* bar = verticalScrollBar();
@@ -172,6 +178,7 @@ void DisplayPaneWidget::mouseDoubleClickEvent(QMouseEvent* event) {
         events.MouseDown(MouseButtonCode(event->button()), ShiftState(event->modifiers()), at.x(),
                          at.y());
     if (event->button() != Qt::LeftButton) return;
+    ensureRows();
     selecting_ = true;
     selectWordAt(positionAt(at, false));
 }

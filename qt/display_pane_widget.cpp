@@ -6,6 +6,7 @@
 #include <climits>
 
 #include "qt/cp1252.h"
+#include "qt/text_buffer.h"
 
 namespace tramlix::qt {
 namespace {
@@ -32,7 +33,7 @@ DisplayPaneWidget::DisplayPaneWidget(QWidget* parent) : QAbstractScrollArea(pare
 
 void DisplayPaneWidget::setText(std::string text) {
     text_ = std::move(text);
-    index_.rebuild(text_);
+    markRowsStale(0);
     anchor_ = caret_ = 0;
     goalValid_ = false;
     caretPending_ = true;
@@ -42,8 +43,9 @@ void DisplayPaneWidget::setText(std::string text) {
 void DisplayPaneWidget::append(std::string_view bytes) {
     if (bytes.empty()) return;
     const std::size_t at = text_.size();
+    ReserveToGrow(text_, bytes.size());
     text_.append(bytes);
-    index_.replaced(text_, at, 0, bytes.size());
+    if (!rowsStale_) index_.replaced(text_, at, 0, bytes.size());
     scheduleRefresh();
 }
 
@@ -85,8 +87,8 @@ void DisplayPaneWidget::setFocus() { QWidget::setFocus(Qt::OtherFocusReason); }
 void DisplayPaneWidget::applyFont() {
     font_ = ResolvePaneFont(fontName_, fontPoints_);
     glyphs_ = MeasurePaneGlyphs(font_);
-    laidOutWidth_ = 0;  // force the rewrap
-    relayout();
+    markRowsStale(rowsStale_ ? staleTop_ : index_.rowStart(topRow()));
+    scheduleRefresh();
 }
 
 std::uint64_t DisplayPaneWidget::wrapWidth() const {
@@ -96,20 +98,27 @@ std::uint64_t DisplayPaneWidget::wrapWidth() const {
     return std::max<std::uint64_t>(least, std::uint64_t(std::max(0, pixels)) * kSubPixels);
 }
 
-void DisplayPaneWidget::relayout() {
-    const std::uint64_t width = wrapWidth();
-    if (width == laidOutWidth_) return;
-    laidOutWidth_ = width;
-    const std::size_t topPosition = index_.rowStart(topRow());
-    index_.setGeometry(glyphs_.advance, width);
+// The rows are rebuilt when next needed, so that a font name, a size and a
+// new text in a row cost one rebuild.
+void DisplayPaneWidget::markRowsStale(std::size_t keepAtTop) {
+    rowsStale_ = true;
+    staleTop_ = keepAtTop;
+}
+
+void DisplayPaneWidget::ensureRows() {
+    if (!rowsStale_) return;
+    rowsStale_ = false;
+    laidOutWidth_ = wrapWidth();
+    index_.setGeometry(glyphs_.advance, laidOutWidth_);
     index_.rebuild(text_);
-    refresh();
-    verticalScrollBar()->setValue(static_cast<int>(std::min<std::size_t>(index_.rowOf(topPosition), INT_MAX)));
+    updateScrollRange();
+    const std::size_t top = index_.rowOf(std::min(staleTop_, text_.size()));
+    verticalScrollBar()->setValue(static_cast<int>(std::min<std::size_t>(top, INT_MAX)));
 }
 
 void DisplayPaneWidget::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
-    relayout();
+    if (!rowsStale_ && wrapWidth() != laidOutWidth_) markRowsStale(index_.rowStart(topRow()));
     refresh();
 }
 
@@ -119,17 +128,22 @@ void DisplayPaneWidget::scheduleRefresh() {
 
 void DisplayPaneWidget::refresh() {
     refreshTimer_.stop();
+    ensureRows();
+    updateScrollRange();
+    if (caretPending_) {
+        caretPending_ = false;
+        ensureCaretVisible();
+    }
+    viewport()->update();
+}
+
+void DisplayPaneWidget::updateScrollRange() {
     QScrollBar* bar = verticalScrollBar();
     const auto page = static_cast<std::size_t>(visibleRows());
     const std::size_t rows = index_.rowCount();
     bar->setRange(0, static_cast<int>(std::min<std::size_t>(rows > page ? rows - page : 0, INT_MAX)));
     bar->setPageStep(static_cast<int>(page));
     bar->setSingleStep(1);
-    if (caretPending_) {
-        caretPending_ = false;
-        ensureCaretVisible();
-    }
-    viewport()->update();
 }
 
 void DisplayPaneWidget::ensureCaretVisible() {

@@ -34,7 +34,10 @@ public:
     void setFocus() override;
 
     const QFont& paneFont() const { return font_; }
-    std::size_t rowCount() const { return index_.rowCount(); }
+    std::size_t rowCount() {
+        ensureRows();
+        return index_.rowCount();
+    }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -50,10 +53,12 @@ protected:
 private:
     // Layout and view (display_pane_widget.cpp).
     void applyFont();
-    void relayout();
     std::uint64_t wrapWidth() const;
+    void markRowsStale(std::size_t keepAtTop);
+    void ensureRows();
     void scheduleRefresh();
     void refresh();
+    void updateScrollRange();
     void ensureCaretVisible();
     int visibleRows() const;
     std::size_t topRow() const;
@@ -94,6 +99,8 @@ private:
     QFont font_;
     PaneGlyphs glyphs_;
     std::uint64_t laidOutWidth_ = 0;
+    bool rowsStale_ = false;     // index_ waits for a rebuild
+    std::size_t staleTop_ = 0;   // the position to show at the top after it
 
     QTimer refreshTimer_;
     QTimer blinkTimer_;

@@ -1,6 +1,9 @@
 #include "qt/line_index.h"
 
 #include <algorithm>
+#include <cstring>
+
+#include "qt/text_buffer.h"
 
 namespace tramlix::qt {
 namespace {
@@ -18,60 +21,101 @@ std::size_t BreakEnd(std::string_view text, std::size_t at) {
 }  // namespace
 
 LineIndex::LineIndex() {
-    advances_.fill(1);
-    rowWidth_ = 80;
-    columns_ = 80;
+    Advances even;
+    even.fill(1);
+    setGeometry(even, 80);
     rows_.push_back(0);
 }
 
 void LineIndex::setGeometry(const Advances& advances, std::uint64_t rowWidth) {
-    advances_ = advances;
+    measure_ = {};
+    std::copy(advances.begin(), advances.end(), measure_.begin());
     rowWidth_ = rowWidth;
-    const bool even = std::all_of(advances.begin(), advances.end(),
-                                  [&](std::uint32_t a) { return a == advances[0]; });
+    measure_['\r'] = measure_['\n'] = rowWidth + 1;
+    bool even = true;  // line breaks are never measured
+    for (int b = 0; b < 256; ++b)
+        if (b != '\r' && b != '\n' && advances[b] != advances[0]) even = false;
     columns_ = 0;
     if (even)
         columns_ = advances[0] == 0 ? SIZE_MAX
                                     : std::max<std::size_t>(1, rowWidth / advances[0]);
 }
 
-std::size_t LineIndex::fixedRowEnd(std::string_view text, std::size_t start) const {
-    const char* p = text.data();
-    const std::size_t room = std::min(columns_, text.size() - start);
-    const std::size_t limit = start + room;
-    for (std::size_t i = start; i < limit; ++i)
-        if (IsBreak(p[i])) return BreakEnd(text, i);
+// Finds line breaks forward through a text, remembering the next CR and the
+// next LF found, so each byte is searched once however the rows fall.
+class BreakFinder {
+public:
+    explicit BreakFinder(std::string_view text) : text_(text) {}
+
+    // The first CR or LF at or after `from` (the text's size when none);
+    // `from` never goes back.
+    std::size_t next(std::size_t from) {
+        if (!searched_ || cr_ < from) cr_ = find('\r', from);
+        if (!searched_ || lf_ < from) lf_ = find('\n', from);
+        searched_ = true;
+        return std::min(cr_, lf_);
+    }
+
+private:
+    std::size_t find(char c, std::size_t from) const {
+        if (from >= text_.size()) return text_.size();
+        const void* hit = std::memchr(text_.data() + from, c, text_.size() - from);
+        return hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - text_.data())
+                   : text_.size();
+    }
+
+    std::string_view text_;
+    std::size_t cr_ = 0;
+    std::size_t lf_ = 0;
+    bool searched_ = false;
+};
+
+std::size_t LineIndex::fixedRowEnd(std::string_view text, std::size_t start,
+                                   BreakFinder& breaks) const {
+    const std::size_t at = breaks.next(start);
     // A line break never wraps onto a row of its own.
-    if (limit < text.size() && IsBreak(p[limit])) return BreakEnd(text, limit);
-    return limit;
+    if (at - start <= columns_) return at < text.size() ? BreakEnd(text, at) : at;
+    return start + columns_;
 }
 
 std::size_t LineIndex::measuredRowEnd(std::string_view text, std::size_t start) const {
+    // Line breaks are wider than any row in measure_, so one test per byte
+    // finds both the wrap and the break.
     std::uint64_t x = 0;
-    for (std::size_t i = start; i < text.size(); ++i) {
-        const char c = text[i];
-        if (IsBreak(c)) return BreakEnd(text, i);
-        const std::uint64_t w = advances_[static_cast<unsigned char>(c)];
-        if (x > 0 && x + w > rowWidth_) return i;
+    std::size_t i = start;
+    for (; i < text.size(); ++i) {
+        const std::uint64_t w = measure_[static_cast<unsigned char>(text[i])];
+        if (x + w > rowWidth_) break;
         x += w;
     }
-    return text.size();
+    if (i == text.size()) return i;
+    if (IsBreak(text[i])) return BreakEnd(text, i);
+    return i == start ? i + 1 : i;  // a character wider than the row takes it alone
 }
 
-std::size_t LineIndex::rowEndFrom(std::string_view text, std::size_t start) const {
-    return columns_ ? fixedRowEnd(text, start) : measuredRowEnd(text, start);
+std::size_t LineIndex::rowEndFrom(std::string_view text, std::size_t start,
+                                  BreakFinder& breaks) const {
+    return columns_ ? fixedRowEnd(text, start, breaks) : measuredRowEnd(text, start);
 }
 
-void LineIndex::wrapToEnd(std::string_view text, std::size_t start,
-                          std::vector<std::size_t>& out) const {
-    for (std::size_t s = start; s < text.size(); s = rowEndFrom(text, s)) out.push_back(s);
-    if (text.empty() || EndsWithBreak(text)) out.push_back(text.size());
+template <typename Emit>
+void LineIndex::wrapToEnd(std::string_view text, std::size_t start, Emit emit) const {
+    BreakFinder breaks(text);
+    for (std::size_t s = start; s < text.size(); s = rowEndFrom(text, s, breaks)) emit(s);
+    if (text.empty() || EndsWithBreak(text)) emit(text.size());
 }
 
 void LineIndex::rebuild(std::string_view text) {
     rows_.clear();
-    wrapToEnd(text, 0, rows_);
-    rows_.shrink_to_fit();
+    if (columns_) {
+        // Counting first is cheap here and spares the copies of a growing index.
+        std::size_t count = 0;
+        wrapToEnd(text, 0, [&](std::size_t) { ++count; });
+        rows_.reserve(count);
+        AdviseLargePages(reinterpret_cast<char*>(rows_.data()), count * sizeof(std::size_t));
+    }
+    wrapToEnd(text, 0, [&](std::size_t s) { rows_.push_back(s); });
+    if (rows_.capacity() > rows_.size() + rows_.size() / 4) rows_.shrink_to_fit();
     textSize_ = text.size();
 }
 
@@ -84,9 +128,10 @@ void LineIndex::replaced(std::string_view text, std::size_t pos, std::size_t rem
     fresh_.clear();
     std::size_t old = first + 1;  // the next old row that might meet a new one
     std::size_t s = rows_[first];
+    BreakFinder breaks(text);
     while (s < text.size()) {
         fresh_.push_back(s);
-        s = rowEndFrom(text, s);
+        s = rowEndFrom(text, s, breaks);
         if (s < editEnd || s >= text.size()) continue;
         const std::size_t sOld = s - inserted + removed;
         while (old < rows_.size() && rows_[old] < sOld) ++old;

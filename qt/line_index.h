@@ -8,6 +8,8 @@
 
 namespace tramlix::qt {
 
+class BreakFinder;
+
 // Where each row of a text pane starts. CR LF, a lone CR and a lone LF end a
 // line; a line wider than the pane goes on over further rows, breaking between
 // any two characters. After a line break at the end of the text stands one
@@ -40,12 +42,13 @@ public:
     std::size_t rowOf(std::size_t pos) const;
 
 private:
-    std::size_t rowEndFrom(std::string_view text, std::size_t start) const;
-    std::size_t fixedRowEnd(std::string_view text, std::size_t start) const;
+    std::size_t rowEndFrom(std::string_view text, std::size_t start, BreakFinder& breaks) const;
+    std::size_t fixedRowEnd(std::string_view text, std::size_t start, BreakFinder& breaks) const;
     std::size_t measuredRowEnd(std::string_view text, std::size_t start) const;
-    void wrapToEnd(std::string_view text, std::size_t start, std::vector<std::size_t>& out) const;
+    template <typename Emit>
+    void wrapToEnd(std::string_view text, std::size_t start, Emit emit) const;
 
-    Advances advances_{};
+    std::array<std::uint64_t, 256> measure_{};  // the advances; line breaks wider than a row
     std::uint64_t rowWidth_ = 0;
     std::size_t columns_ = 0;  // > 0 when every byte is equally wide
     std::size_t textSize_ = 0;

@@ -141,6 +141,13 @@ TEST_F(DisplayPaneWidgetTest, KeyDownHearsWindowsCodesBeforeThePaneActs) {
     key(Qt::Key_Return);
     EXPECT_EQ(seen, "ab");
     EXPECT_EQ(pane.text(), "ab\r\n");
+
+    // A handler that clears the pane (as Esc does) leaves the pane's own handling sound.
+    pane.events.KeyDown = [&](int, int) { pane.setText(""); };
+    key(Qt::Key_End);
+    key(Qt::Key_Backspace);
+    EXPECT_EQ(pane.text(), "");
+    EXPECT_EQ(pane.selStart(), 0u);
 }
 
 TEST_F(DisplayPaneWidgetTest, MouseSelectsAndReportsPressAndClick) {
