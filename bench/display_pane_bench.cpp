@@ -196,6 +196,7 @@ void HexView() {
     Report("hex view: replace text", textMiB, seconds, PeakMiB() - base, bound);
 
     QScrollBar* bar = pane.verticalScrollBar();
+    ReportTime("hex view: first paint (glyph cache)", PaintMilliseconds(pane));
     ReportTime("hex view: paint the top", PaintMilliseconds(pane));
     clock.restart();
     pane.setSelStart(pane.text().size());

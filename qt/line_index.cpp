@@ -146,6 +146,7 @@ void LineIndex::replaced(std::string_view text, std::size_t pos, std::size_t rem
     const std::size_t replacedCount = old - first;
     if (fresh_.size() >= replacedCount) {
         std::copy_n(fresh_.begin(), replacedCount, rows_.begin() + static_cast<std::ptrdiff_t>(first));
+        growRows(fresh_.size() - replacedCount);
         rows_.insert(rows_.begin() + static_cast<std::ptrdiff_t>(old),
                      fresh_.begin() + static_cast<std::ptrdiff_t>(replacedCount), fresh_.end());
     } else {
@@ -154,6 +155,12 @@ void LineIndex::replaced(std::string_view text, std::size_t pos, std::size_t rem
                     rows_.begin() + static_cast<std::ptrdiff_t>(old));
     }
     textSize_ = text.size();
+}
+
+void LineIndex::growRows(std::size_t extra) {
+    if (rows_.size() + extra <= rows_.capacity()) return;
+    rows_.reserve(std::max(rows_.size() + extra, 2 * rows_.capacity()));
+    AdviseLargePages(reinterpret_cast<char*>(rows_.data()), rows_.capacity() * sizeof(std::size_t));
 }
 
 std::size_t LineIndex::rowLimit(std::size_t row) const {

@@ -45,6 +45,7 @@ private:
     std::size_t rowEndFrom(std::string_view text, std::size_t start, BreakFinder& breaks) const;
     std::size_t fixedRowEnd(std::string_view text, std::size_t start, BreakFinder& breaks) const;
     std::size_t measuredRowEnd(std::string_view text, std::size_t start) const;
+    void growRows(std::size_t extra);
     template <typename Emit>
     void wrapToEnd(std::string_view text, std::size_t start, Emit emit) const;
 
