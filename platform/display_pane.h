@@ -7,10 +7,14 @@
 
 namespace tramlix {
 
-// What the handlers run on when the user acts on the pane.
+// What the handlers run on when the user acts on the pane. KeyDown and
+// MouseDown are heard before the pane's own handling of the key or press.
 struct DisplayPaneEvents {
-    std::function<void()> Click;                          // caret already moved
-    std::function<void(int keyCode, int shift)> KeyDown;  // codes of platform/keys.h
+    // The left button came up; the caret already stands where the user clicked.
+    std::function<void()> Click;
+    // Every key press that has a code (platform/keys.h); shift: keys.h masks.
+    std::function<void(int keyCode, int shift)> KeyDown;
+    // A button went down: mouse_button code, shift mask, pixels from the top left.
     std::function<void(int button, int shift, int x, int y)> MouseDown;
 };
 
@@ -22,9 +26,9 @@ public:
 
     // A view of the whole text, typing included; valid until the next change.
     virtual std::string_view text() const = 0;
-    // Replaces all of it, also while locked.
+    // Replaces all of it, also while locked; the caret goes to 0, nothing selected.
     virtual void setText(std::string text) = 0;
-    // Adds at the end; costs only the new bytes.
+    // Adds at the end; costs only the new bytes. Caret and selection stay.
     virtual void append(std::string_view bytes) = 0;
 
     // Start of the selection (the caret where nothing is selected).
@@ -32,15 +36,18 @@ public:
     // Moves the caret there (clamped to the text), empties the selection and
     // brings the caret into view; the text's length shows the end.
     virtual void setSelStart(std::size_t position) = 0;
-    // Selects that many bytes from the caret (clamped to the text).
+    // Selects that many bytes from selStart() (clamped to the text).
     virtual void setSelLength(std::size_t length) = 0;
     virtual std::size_t selLength() const = 0;
     // What is selected; empty when nothing is.
     virtual std::string selText() const = 0;
 
+    // The whole pane shows in one font, of this size in points.
     virtual void setSelFontSize(int points) = 0;
+    // "Courier New" is fixed-pitch; a substitute is, too.
     virtual void setFontName(std::string_view name) = 0;
-    // Locked: the user can select and copy but not type. The pane starts locked.
+    // Locked: the user can select, scroll and copy but not type or paste.
+    // The pane starts locked.
     virtual void setLocked(bool locked) = 0;
     virtual bool locked() const = 0;
     virtual void setFocus() = 0;

@@ -29,5 +29,6 @@ struct PaneGlyphs {
 PaneGlyphs MeasurePaneGlyphs(const QFont& font);
 
 inline constexpr int kSubPixels = 64;
+inline constexpr int kTextMargin = 2;  // pixels left and right of the rows
 
 }  // namespace tramlix::qt

@@ -13,9 +13,7 @@
 namespace tramlix::qt {
 namespace {
 
-constexpr int kMargin = 2;
-
-qreal ToPixels(std::uint64_t x) { return kMargin + static_cast<qreal>(x) / kSubPixels; }
+qreal ToPixels(std::uint64_t x) { return kTextMargin + static_cast<qreal>(x) / kSubPixels; }
 
 }  // namespace
 
@@ -132,7 +130,7 @@ std::size_t DisplayPaneWidget::positionAt(QPoint point, bool nearest) const {
     const std::size_t top = topRow();
     const auto below = static_cast<std::size_t>(std::max(0, point.y()) / glyphs_.lineHeight);
     const std::size_t row = std::min(top + below, index_.rowCount() - 1);
-    const int x = std::max(0, point.x() - kMargin);
+    const int x = std::max(0, point.x() - kTextMargin);
     return positionAtX(row, std::uint64_t(x) * kSubPixels, nearest);
 }
 

@@ -1,6 +1,5 @@
 #include "qt/display_pane_widget.h"
 
-#include <QApplication>
 #include <QScrollBar>
 #include <algorithm>
 #include <climits>
@@ -12,7 +11,6 @@ namespace tramlix::qt {
 namespace {
 
 constexpr int kRefreshMs = 16;  // about 60 repaints a second at most
-constexpr int kMargin = 2;      // pixels left and right of the text
 
 }  // namespace
 
@@ -92,7 +90,7 @@ void DisplayPaneWidget::applyFont() {
 }
 
 std::uint64_t DisplayPaneWidget::wrapWidth() const {
-    const int pixels = viewport()->width() - 2 * kMargin;
+    const int pixels = viewport()->width() - 2 * kTextMargin;
     // A pane squeezed to nothing would hold a row per byte.
     const std::uint64_t least = 8 * std::uint64_t{glyphs_.widest};
     return std::max<std::uint64_t>(least, std::uint64_t(std::max(0, pixels)) * kSubPixels);
