@@ -58,7 +58,8 @@ unsigned char RandomByte() {
 const char kHex[] = "0123456789abcdef";
 
 char HexViewChar(unsigned char b) {
-    const bool dot = b <= 32 || (b >= 127 && b <= 129) || (b >= 141 && b <= 144) || b == 157 || b == 158;
+    const bool dot = b <= 32 || (b >= 127 && b <= 129) || (b >= 141 && b <= 144) || b == 157 ||
+                     b == 158;
     return dot ? '.' : static_cast<char>(b);
 }
 
@@ -264,7 +265,8 @@ int RunAll(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     if (const char* env = std::getenv("TRAMLIX_BENCH_SCALE")) g_scale = std::atof(env);
-    if (const std::string s = Option(argc, argv, "scale"); !s.empty()) g_scale = std::atof(s.c_str());
+    const std::string scale = Option(argc, argv, "scale");
+    if (!scale.empty()) g_scale = std::atof(scale.c_str());
     if (!(g_scale > 0)) g_scale = 1.0;
     const std::string scenario = Option(argc, argv, "scenario");
     if (scenario.empty()) return RunAll(argc, argv);

@@ -112,7 +112,8 @@ bool DisplayPaneWidget::handleMotionKey(QKeyEvent* event) {
         if (key.motion == Motion::PrevPage || key.motion == Motion::NextPage) {
             // The view moves with the caret by a page.
             QScrollBar* bar = verticalScrollBar();
-            bar->setValue(bar->value() + (key.motion == Motion::NextPage ? 1 : -1) * bar->pageStep());
+            const int step = key.motion == Motion::NextPage ? bar->pageStep() : -bar->pageStep();
+            bar->setValue(bar->value() + step);
         }
         moveCaret(to, extend);
         goalValid_ = vertical;
@@ -128,8 +129,7 @@ bool DisplayPaneWidget::handleEditKey(QKeyEvent* event) {
         replaceSelection("\r\n");
     } else if (key == Qt::Key_Backspace || key == Qt::Key_Delete) {
         if (selLength() == 0) {
-            const std::size_t other = key == Qt::Key_Backspace ? previousChar(caret_) : nextChar(caret_);
-            anchor_ = other;
+            anchor_ = key == Qt::Key_Backspace ? previousChar(caret_) : nextChar(caret_);
         }
         replaceSelection({});
     } else if (IsTypedText(event)) {

@@ -139,7 +139,8 @@ void DisplayPaneWidget::updateScrollRange() {
     QScrollBar* bar = verticalScrollBar();
     const auto page = static_cast<std::size_t>(visibleRows());
     const std::size_t rows = index_.rowCount();
-    bar->setRange(0, static_cast<int>(std::min<std::size_t>(rows > page ? rows - page : 0, INT_MAX)));
+    const std::size_t last = rows > page ? rows - page : 0;
+    bar->setRange(0, static_cast<int>(std::min<std::size_t>(last, INT_MAX)));
     bar->setPageStep(static_cast<int>(page));
     bar->setSingleStep(1);
 }

@@ -144,15 +144,15 @@ void LineIndex::replaced(std::string_view text, std::size_t pos, std::size_t rem
     // rows_[first, old) give way to fresh_; the rows after move by the change.
     for (std::size_t i = old; i < rows_.size(); ++i) rows_[i] = rows_[i] + inserted - removed;
     const std::size_t replacedCount = old - first;
-    if (fresh_.size() >= replacedCount) {
-        std::copy_n(fresh_.begin(), replacedCount, rows_.begin() + static_cast<std::ptrdiff_t>(first));
+    const auto firstAt = static_cast<std::ptrdiff_t>(first);
+    const auto oldAt = static_cast<std::ptrdiff_t>(old);
+    const auto kept = static_cast<std::ptrdiff_t>(std::min(replacedCount, fresh_.size()));
+    std::copy_n(fresh_.begin(), kept, rows_.begin() + firstAt);
+    if (fresh_.size() > replacedCount) {
         growRows(fresh_.size() - replacedCount);
-        rows_.insert(rows_.begin() + static_cast<std::ptrdiff_t>(old),
-                     fresh_.begin() + static_cast<std::ptrdiff_t>(replacedCount), fresh_.end());
+        rows_.insert(rows_.begin() + oldAt, fresh_.begin() + kept, fresh_.end());
     } else {
-        std::copy(fresh_.begin(), fresh_.end(), rows_.begin() + static_cast<std::ptrdiff_t>(first));
-        rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(first + fresh_.size()),
-                    rows_.begin() + static_cast<std::ptrdiff_t>(old));
+        rows_.erase(rows_.begin() + firstAt + kept, rows_.begin() + oldAt);
     }
     textSize_ = text.size();
 }

@@ -85,16 +85,20 @@ TEST_P(LineIndexEdits, MatchARebuild) {
     const LineIndex::Advances advances = GetParam() ? Uneven() : Even(1);
     std::mt19937 random(7);
     const std::string alphabet = "ab W\r\n";
-    const auto pick = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n)(random); };
+    const auto pick = [&](std::size_t n) {
+        return std::uniform_int_distribution<std::size_t>(0, n)(random);
+    };
     std::string text;
     LineIndex index;
     index.setGeometry(advances, 5);
     index.rebuild(text);
     for (int step = 0; step < 3000; ++step) {
         const std::size_t pos = pick(text.size());
-        const std::size_t removed = step % 3 == 0 ? pick(std::min<std::size_t>(6, text.size() - pos)) : 0;
+        const std::size_t room = std::min<std::size_t>(6, text.size() - pos);
+        const std::size_t removed = step % 3 == 0 ? pick(room) : 0;
         std::string inserted;
-        for (std::size_t n = pick(step % 5 == 0 ? 12 : 3); n > 0; --n) inserted += alphabet[pick(5)];
+        for (std::size_t n = pick(step % 5 == 0 ? 12 : 3); n > 0; --n)
+            inserted += alphabet[pick(5)];
         text.replace(pos, removed, inserted);
         index.replaced(text, pos, removed, inserted.size());
         LineIndex fresh;

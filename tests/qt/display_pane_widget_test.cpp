@@ -2,12 +2,15 @@
 // handlers hear.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QClipboard>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -32,7 +35,9 @@ protected:
         for (QChar c : text)
             QTest::sendKeyEvent(QTest::Click, &pane, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
-    int rowHeight() const { return QFontMetricsF(pane.paneFont()).lineSpacing(); }
+    int rowHeight() const {
+        return static_cast<int>(std::ceil(QFontMetricsF(pane.paneFont()).lineSpacing()));
+    }
     // The middle of row `row` in view, `x` pixels in.
     QPoint rowPoint(int row, int x = 1) const { return {x, rowHeight() * row + rowHeight() / 2}; }
 
@@ -93,6 +98,26 @@ TEST_F(DisplayPaneWidgetTest, KeysMoveAndExtendTheCaret) {
         EXPECT_EQ(pane.selStart(), c.start);
         EXPECT_EQ(pane.selLength(), c.length);
     }
+}
+
+TEST_F(DisplayPaneWidgetTest, PageKeysAndTheWheelScroll) {
+    std::string text;
+    for (int i = 0; i < 200; ++i) text += "line\r\n";
+    pane.setText(text);
+    QScrollBar* bar = pane.verticalScrollBar();
+    key(Qt::Key_PageDown);
+    const int page = bar->pageStep();
+    EXPECT_GT(page, 1);
+    EXPECT_EQ(bar->value(), page);
+    EXPECT_EQ(pane.selStart(), static_cast<std::size_t>(page) * 6);
+    key(Qt::Key_PageUp);
+    EXPECT_EQ(bar->value(), 0);
+
+    const QPointF at(10, 10);
+    QWheelEvent down(at, pane.viewport()->mapToGlobal(at), {}, {0, -120}, Qt::NoButton,
+                     Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(pane.viewport(), &down);
+    EXPECT_EQ(bar->value(), QApplication::wheelScrollLines());
 }
 
 TEST_F(DisplayPaneWidgetTest, KeyDownHearsWindowsCodesBeforeThePaneActs) {
