@@ -12,8 +12,4 @@ int PixelsToTwips(int pixels, const QWidget* widget) {
     return static_cast<int>(std::lround(pixels * 1440.0 / dpi));
 }
 
-bool IsFocusEntry(Qt::FocusReason reason) {
-    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
-}
-
 }  // namespace tramlix::qt

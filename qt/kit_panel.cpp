@@ -78,11 +78,12 @@ void KitPanel::paintEvent(QPaintEvent*) {
 void KitPanel::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
     update();
-    if (IsFocusEntry(event->reason()) && GotFocus) GotFocus();
+    if (focusEntry_.arrived(event->reason()) && GotFocus) GotFocus();
 }
 
 void KitPanel::focusOutEvent(QFocusEvent* event) {
     QWidget::focusOutEvent(event);
+    focusEntry_.left(event->reason());
     update();
 }
 

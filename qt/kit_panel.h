@@ -5,6 +5,7 @@
 
 #include "platform/controls.h"
 #include "qt/kit_control.h"
+#include "qt/kit_events.h"
 
 namespace tramlix::qt {
 
@@ -39,6 +40,7 @@ private:
     int heightTwips_ = 0;
     bool plain_ = false;
     bool captionShown_ = true;
+    FocusEntry focusEntry_;
 };
 
 // The simple frame around the display pane.

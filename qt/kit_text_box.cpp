@@ -35,7 +35,12 @@ std::string KitTextBox::selText() const {
 
 void KitTextBox::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
-    if (IsFocusEntry(event->reason()) && GotFocus) GotFocus();
+    if (focusEntry_.arrived(event->reason()) && GotFocus) GotFocus();
+}
+
+void KitTextBox::focusOutEvent(QFocusEvent* event) {
+    QLineEdit::focusOutEvent(event);
+    focusEntry_.left(event->reason());
 }
 
 void KitTextBox::keyPressEvent(QKeyEvent* event) {

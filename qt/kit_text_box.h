@@ -5,6 +5,7 @@
 
 #include "platform/controls.h"
 #include "qt/kit_control.h"
+#include "qt/kit_events.h"
 
 namespace tramlix::qt {
 
@@ -20,12 +21,14 @@ public:
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     // KeyDown sees every key before the box's own editing.
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     std::string bytes_;
     bool settingText_ = false;
+    FocusEntry focusEntry_;
 };
 
 }  // namespace tramlix::qt

@@ -25,6 +25,46 @@ void SendFocusIn(QWidget& widget, Qt::FocusReason reason) {
     QCoreApplication::sendEvent(&widget, &event);
 }
 
+void SendFocusOut(QWidget& widget, Qt::FocusReason reason) {
+    QFocusEvent event(QEvent::FocusOut, reason);
+    QCoreApplication::sendEvent(&widget, &event);
+}
+
+// Focus that leaves and comes back for these reasons did not enter anew; any
+// other leaving makes the next arrival an entry, whatever its reason.
+struct FocusCase {
+    Qt::FocusReason out;
+    Qt::FocusReason in;
+    bool entry;
+};
+
+constexpr FocusCase kFocusCases[] = {
+    {Qt::ActiveWindowFocusReason, Qt::ActiveWindowFocusReason, false},  // a dialog closed
+    {Qt::PopupFocusReason, Qt::PopupFocusReason, false},                // a menu closed
+    {Qt::PopupFocusReason, Qt::ActiveWindowFocusReason, false},
+    {Qt::TabFocusReason, Qt::MouseFocusReason, true},
+    {Qt::MouseFocusReason, Qt::TabFocusReason, true},
+    {Qt::OtherFocusReason, Qt::BacktabFocusReason, true},
+    {Qt::MouseFocusReason, Qt::OtherFocusReason, true},
+    // Given the focus while the window was inactive: it enters when the window activates.
+    {Qt::TabFocusReason, Qt::ActiveWindowFocusReason, true},
+};
+
+template <class Widget>
+void ExpectGotFocusOnlyOnEntry() {
+    for (const FocusCase& c : kFocusCases) {
+        Widget widget;
+        int got = 0;
+        widget.GotFocus = [&] { ++got; };
+        SendFocusOut(widget, c.out);
+        SendFocusIn(widget, c.in);
+        EXPECT_EQ(got, c.entry ? 1 : 0) << "out " << c.out << ", in " << c.in;
+        SendFocusOut(widget, Qt::MouseFocusReason);
+        SendFocusIn(widget, Qt::MouseFocusReason);
+        EXPECT_EQ(got, c.entry ? 2 : 1) << "the next entry after out " << c.out;
+    }
+}
+
 TEST(KitComboBox, ListIsNumberedFromOneAndLeavesTheTextAlone) {
     KitComboBox box;
     box.setText("9600");
@@ -169,20 +209,7 @@ TEST(KitTextBox, HandlerTextChangesComeBeforeTheKeysOwnEffect) {
     EXPECT_EQ(box.text(), "");
 }
 
-TEST(KitTextBox, GotFocusOnlyWhenTheFocusEntersIt) {
-    KitTextBox box;
-    int got = 0;
-    box.GotFocus = [&] { ++got; };
-    for (Qt::FocusReason entry : {Qt::MouseFocusReason, Qt::TabFocusReason,
-                                  Qt::BacktabFocusReason, Qt::OtherFocusReason}) {
-        SendFocusIn(box, entry);
-    }
-    EXPECT_EQ(got, 4);
-    // The window coming back to the front, or a popup menu or dialog closing.
-    SendFocusIn(box, Qt::ActiveWindowFocusReason);
-    SendFocusIn(box, Qt::PopupFocusReason);
-    EXPECT_EQ(got, 4);
-}
+TEST(KitTextBox, GotFocusOnlyWhenTheFocusEntersIt) { ExpectGotFocusOnlyOnEntry<KitTextBox>(); }
 
 TEST(KitTextBox, SetFocusRunsGotFocusInAnActiveWindow) {
     QWidget window;
@@ -217,15 +244,9 @@ TEST(KitPanel, KeepsItsHeightInTwips) {
     }
 }
 
-TEST(KitPanel, GotFocusOnlyWhenTheFocusEntersIt) {
-    KitPanel panel;
-    EXPECT_TRUE(panel.focusPolicy() & Qt::TabFocus);
-    int got = 0;
-    panel.GotFocus = [&] { ++got; };
-    SendFocusIn(panel, Qt::TabFocusReason);
-    SendFocusIn(panel, Qt::PopupFocusReason);  // its menu just closed
-    SendFocusIn(panel, Qt::ActiveWindowFocusReason);
-    EXPECT_EQ(got, 1);
+TEST(KitPanel, TakesTheFocusAndRunsGotFocusOnlyWhenItEnters) {
+    EXPECT_EQ(KitPanel().focusPolicy(), Qt::StrongFocus);
+    ExpectGotFocusOnlyOnEntry<KitPanel>();
 }
 
 TEST(KitLabel, SizesItselfToItsTextUnlessGivenASize) {
