@@ -10,6 +10,7 @@ template <class Widget, class Interface>
 class KitControl : public Widget, public Interface {
 public:
     using Widget::Widget;
+    using Widget::setFocus;  // keeps setFocus(Qt::FocusReason) in reach
 
     void setEnabled(bool enabled) override { Widget::setEnabled(enabled); }
     bool enabled() const override { return !Widget::testAttribute(Qt::WA_ForceDisabled); }

@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 
 #include "qt/dialogs_qt.h"
+#include "qt/kit_text_box.h"
 
 namespace tramlix::qt {
 namespace {
@@ -48,6 +50,29 @@ TEST(QtDialogs, MsgBoxIsModalWithItsTextTitleAndIconAndLetsTheLoopRun) {
     EXPECT_EQ(title, "COMM Error");
     EXPECT_EQ(icon, QMessageBox::Critical);
     EXPECT_GT(ticks, 0);
+}
+
+TEST(QtDialogs, AMessageShownFromATextBoxLeavesItItsTextAndFocus) {
+    QWidget window;
+    auto* box = new KitTextBox(&window);
+    QtDialogs dialogs(&window);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    box->setFocus(Qt::MouseFocusReason);
+    int entries = 0;
+    box->GotFocus = [&] {
+        ++entries;
+        box->setText("");
+    };
+    box->KeyDown = [&](int, int) { dialogs.MsgBox("Could Not Open Port", "Error", MsgBoxIcon::Critical); };
+    box->setText("AT\r\n");
+    WhenShown<QMessageBox>([](QMessageBox& message) { message.accept(); });
+    QTest::keyClick(box, Qt::Key_Return);
+    window.activateWindow();  // what the window manager does when the message closes
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == box; }, 10000));
+    EXPECT_EQ(entries, 0);
+    EXPECT_EQ(box->text(), "AT\r\n");
 }
 
 TEST(QtDialogs, InputBoxGivesTheAnswerOrNothingOnCancel) {
