@@ -2,6 +2,7 @@
 
 #include <termios.h>
 
+#include <ostream>
 #include <string>
 
 #include "platform/errors.h"
@@ -15,6 +16,11 @@ struct SettingsCase {
     std::string text;
     bool accepted;
 };
+
+// Readable test names in reports: the text itself, quoted.
+void PrintTo(const SettingsCase& c, std::ostream* out) {
+    *out << '"' << c.text << "\" " << (c.accepted ? "accepted" : "refused");
+}
 
 class SerialSettingsText : public ::testing::TestWithParam<SettingsCase> {};
 
