@@ -38,15 +38,18 @@ void ZarUdovAduduzi::Send(Port port) {
         return;
     }
     try {
-        if (!side.comm) throw PlatformError("the port has no serial object");
+        auto write = [&](std::string_view bytes) {
+            if (!side.comm) throw PlatformError("the port has no serial object");
+            side.comm->output(bytes);
+        };
         if (side.SndHex.checked()) {
-            side.comm->output(HexToChar(text));
+            write(HexToChar(text));
         } else {
             if (c.MnuCRCL.checked()) {
                 text += "\r\n";
                 side.sendBox.setText(text);
             }
-            side.comm->output(text);
+            write(text);
         }
         c.TxtDisp2.append("\r\n" + std::string(side.texts.sentHeader) + "\r\n" + text + "\r\n" +
                           std::string(side.texts.receivedHeader) + "\r\n");

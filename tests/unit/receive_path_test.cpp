@@ -107,6 +107,7 @@ TEST_F(ReceivePathTest, LineStatusMessagesGoToThePaneOnly) {
     EXPECT_EQ(Pane(),
               "\r\n\r\n[PORT A Received]   Line: 0\r\n 41  [  System MSG Port A  ]  Framing Error\r\n");
     EXPECT_EQ(Log(), "[PORT A Received]   Line: 0\r\n 41");
+    EXPECT_EQ(w.TxtDisp2.selStart(), Pane().find("  [  System")) << "the message moves no caret";
 
     logic.ClearScreen();
     B().Receive("", 1009);  // no bytes, a header is due
@@ -189,6 +190,15 @@ TEST_F(ReceivePathTest, FlagsAfterEachPort) {
     EXPECT_FALSE(logic.LastRxWasA);
     EXPECT_TRUE(logic.LastRxWasB);
     EXPECT_FALSE(logic.HeaderShownA);
+}
+
+TEST_F(ReceivePathTest, DataLogModeSwitchedOnFindsTheFlagsAsLeft) {
+    A().Receive("a");
+    logic.DataLogOn = true;
+    A().Receive("b");
+    EXPECT_EQ(Pane(), "ab") << "Port A showed data last: no header";
+    B().Receive("c");
+    EXPECT_EQ(Pane(), "ab\r\n\r\n[PORT B ]   Line: 0\r\nc");
 }
 
 TEST_F(ReceivePathTest, TypedCommentsStayAndDataFollowsThem) {

@@ -81,8 +81,9 @@ TEST_F(SendBoxesTest, FailureOnAClosedPort) {
     EXPECT_EQ(w.TxtSend.text(), "x\r\n") << "the appended line ending stays in the box";
 
     w.dialogs.messages.clear();
-    logic.comm2.reset();
+    logic.comm2.reset();  // no object at all
     Type(w.TxtSend2, "y");
+    EXPECT_EQ(w.TxtSend2.text(), "y\r\n");
     EXPECT_THAT(w.dialogs.messages,
                 ElementsAre(ShownMessage{"Could Not Open COMM Port", "Error", MsgBoxIcon::Critical}));
 }

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <stdexcept>
+
 #include "tests/unit/window_fixture.h"
 
 namespace tramlix::test {
@@ -97,8 +99,8 @@ TEST_F(StartupTest, FlagTexts) {
     const struct {
         const char* text;
         bool checked;
-    } cases[] = {{"1", true}, {"5", true}, {"-1", true}, {"0", false},
-                 {"abc", false}, {"", false}, {"yes", false}};
+    } cases[] = {{"1", true},    {"5", true},   {"-1", true},  {"+1", true}, {"0", false},
+                 {"abc", false}, {"", false},   {"yes", false}, {"nan", false}};
     for (const auto& c : cases) {
         TempFolder other;
         FakeWindow window(other.path());
@@ -182,7 +184,9 @@ TEST_F(StartupTest, LongValueReadsAsItsFirst254Characters) {
 
 TEST_F(StartupTest, ClearScreenResetsWhatItNames) {
     StartBothOpen("DataLogMode=1\r\n");
-    A().Receive("ab");
+    A().Receive("a");
+    B().Receive("z");
+    A().Receive("b");
     logic.LastSentA = "sent";
     logic.HexViewLoaded = true;
     w.TxtSend.setText("typed");
@@ -196,8 +200,10 @@ TEST_F(StartupTest, ClearScreenResetsWhatItNames) {
     EXPECT_EQ(w.TxtSend2.text(), "");
     EXPECT_EQ(w.TxtDisp2.fontName, "MS Sans Serif");
     EXPECT_EQ(logic.RxCountA, 0);
+    EXPECT_EQ(logic.RxCountB, 0);
     EXPECT_EQ(logic.LineNo, 0);
     EXPECT_FALSE(logic.LastRxWasA);
+    EXPECT_FALSE(logic.LastRxWasB);
     EXPECT_FALSE(logic.HexViewLoaded);
     EXPECT_EQ(logic.LastSentA, "sent");
     EXPECT_EQ(logic.LastRxCharA, "b");
@@ -206,6 +212,23 @@ TEST_F(StartupTest, ClearScreenResetsWhatItNames) {
 
     A().Receive("c");
     EXPECT_EQ(Pane(), "\r\n\r\n[PORT A ]   Line: 0\r\nc") << "DataLog numbering starts again";
+}
+
+TEST_F(StartupTest, ClearScreenInNormalModeKeepsTheHeaderFlags) {
+    StartBothOpen("EnableLineNo=1\r\n");
+    A().Receive("a");
+    logic.ClearScreen();
+    EXPECT_TRUE(logic.HeaderShownA);
+    A().Receive("b");
+    EXPECT_EQ(Pane(), "b") << "Port A goes on without a new header";
+}
+
+TEST_F(StartupTest, StartThatFailsInsteadOfReturningStillScans) {
+    w.serialFactory.ports.present = {1, 3};
+    w.dialogs.whileShown = [] { throw std::runtime_error("the message box failed"); };
+    logic.Form_Load();
+    EXPECT_THAT(w.CmbCommPort.items, ElementsAre("1", "3"));
+    EXPECT_TRUE(logic.LogFileNo.IsOpen());
 }
 
 }  // namespace
