@@ -84,6 +84,8 @@ constexpr ControlSpec kControls[] = {
     {"CmbFLow2", K::ComboBox, "CntComm2", 2640, 1320, 855, 300, "0"},
     {"BtnMin", K::Button, "CNTMain", 9880, 0, 300, 300, ".", kDefaultColor, kDefaultColor, false, true, P::Minimise},
     {"BtnEXIT", K::Button, "CNTMain", 10200, 0, 300, 300, ".", kDefaultColor, kDefaultColor, false, true, P::Exit},
+    // Never shown: its click is the backward find, started from code.
+    {"cmdFindLast", K::Button, "", 0, 0, 300, 300, ".", kDefaultColor, kDefaultColor, false, false},
 };
 
 constexpr std::string_view kFocusOrder[] = {

@@ -58,6 +58,7 @@ struct Controls {
     Button& BtnEXIT;
     Button& MsgClose;
     Button& BtnClose;
+    Button& cmdFindLast;
 
     Menu& mnuMenu;
     Menu& mnuFunctions;

@@ -46,6 +46,7 @@ std::unique_ptr<Controls> BuiltWindow::makeControls() {
         .BtnEXIT = find<Button>("BtnEXIT"),
         .MsgClose = find<Button>("MsgClose"),
         .BtnClose = find<Button>("BtnClose"),
+        .cmdFindLast = find<Button>("cmdFindLast"),
         .mnuMenu = menu("mnuMenu"),
         .mnuFunctions = menu("mnuFunctions"),
         .MnContext = menu("MnContext"),

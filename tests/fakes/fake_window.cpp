@@ -11,7 +11,7 @@ FakeWindow::FakeWindow(std::filesystem::path programFolder)
                CmbCommPort2, CmbBaudRate2, CmbDbits2,     CmbParity2,   CmbStopbits2,
                CmbFLow2,     CmdComm1,     CmdFind,       CmdSaveCOMM1, CmdComm2,
                CmdFind2,     CmdSaveCOMM2, BtnMin,        BtnEXIT,      MsgClose,
-               BtnClose,     mnuMenu,      mnuFunctions,  MnContext,    LdHexView,
+               BtnClose,     cmdFindLast,  mnuMenu,      mnuFunctions,  MnContext,    LdHexView,
                mnuSave,      mnuFIND,      EnableLineNo,  EnableAddComment, MnuCRCL,
                mnuDataLog,   MnuDualPort,  SndHexA,       SndHexB,      RecVHexA,
                RecVHexB,     RecVHexAscA,  RecVHexAscB,   ViewKeySC,    mnuPrint,

@@ -23,7 +23,7 @@ struct FakeWindow {
     FakeComboBox CmbCommPort, CmbBaudRate, CmbDbits, CmbParity, CmbStopBits, cmbFlow;
     FakeComboBox CmbCommPort2, CmbBaudRate2, CmbDbits2, CmbParity2, CmbStopbits2, CmbFLow2;
     FakeButton CmdComm1, CmdFind, CmdSaveCOMM1, CmdComm2, CmdFind2, CmdSaveCOMM2;
-    FakeButton BtnMin, BtnEXIT, MsgClose, BtnClose;
+    FakeButton BtnMin, BtnEXIT, MsgClose, BtnClose, cmdFindLast;
     FakeMenu mnuMenu, mnuFunctions, MnContext;
     FakeMenuItem LdHexView, mnuSave, mnuFIND, EnableLineNo, EnableAddComment, MnuCRCL, mnuDataLog;
     FakeMenuItem MnuDualPort, SndHexA, SndHexB, RecVHexA, RecVHexB, RecVHexAscA, RecVHexAscB;
