@@ -1,1 +1,0 @@
-// Fakes of the platform interfaces live beside this file.
