@@ -30,7 +30,7 @@ DisplayPaneWidget::DisplayPaneWidget(QWidget* parent) : QAbstractScrollArea(pare
 }
 
 void DisplayPaneWidget::setText(std::string text) {
-    text_ = std::move(text);
+    text_.assign(std::move(text));
     markRowsStale(0);
     anchor_ = caret_ = 0;
     goalValid_ = false;
@@ -41,7 +41,6 @@ void DisplayPaneWidget::setText(std::string text) {
 void DisplayPaneWidget::append(std::string_view bytes) {
     if (bytes.empty()) return;
     const std::size_t at = text_.size();
-    ReserveToGrow(text_, bytes.size());
     text_.append(bytes);
     if (!rowsStale_) index_.replaced(text_, at, 0, bytes.size());
     scheduleRefresh();
@@ -195,12 +194,12 @@ void DisplayPaneWidget::selectWordAt(std::size_t position) {
 }
 
 std::size_t DisplayPaneWidget::previousChar(std::size_t position) const {
-    if (position >= 2 && text_.compare(position - 2, 2, "\r\n") == 0) return position - 2;
+    if (position >= 2 && text_.startsWithAt(position - 2, "\r\n")) return position - 2;
     return position > 0 ? position - 1 : 0;
 }
 
 std::size_t DisplayPaneWidget::nextChar(std::size_t position) const {
-    if (text_.compare(position, 2, "\r\n") == 0) return position + 2;
+    if (text_.startsWithAt(position, "\r\n")) return position + 2;
     return std::min(position + 1, text_.size());
 }
 

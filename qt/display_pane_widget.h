@@ -7,6 +7,7 @@
 #include "platform/display_pane.h"
 #include "qt/display_pane_font.h"
 #include "qt/line_index.h"
+#include "qt/text_buffer.h"
 
 namespace tramlix::qt {
 
@@ -19,7 +20,7 @@ class DisplayPaneWidget : public QAbstractScrollArea, public DisplayPane {
 public:
     explicit DisplayPaneWidget(QWidget* parent = nullptr);
 
-    std::string_view text() const override { return text_; }
+    std::string_view text() const override { return text_.view(); }
     void setText(std::string text) override;
     void append(std::string_view bytes) override;
     std::size_t selStart() const override;
@@ -88,7 +89,7 @@ private:
     std::size_t positionAt(QPoint point, bool nearest) const;
     void blink();
 
-    std::string text_;
+    TextBuffer text_;
     LineIndex index_;
     std::size_t anchor_ = 0;  // the fixed end of the selection
     std::size_t caret_ = 0;   // the moving end

@@ -1,21 +1,52 @@
 #include "qt/text_buffer.h"
 
 #include <algorithm>
+#include <cstring>
 #include <new>
 
 namespace tramlix::qt {
+namespace {
 
-void ReserveToGrow(std::string& text, std::size_t extra) {
-    const std::size_t needed = text.size() + extra;
-    if (needed <= text.capacity()) return;
-    constexpr std::size_t kBig = std::size_t{16} << 20;
-    const std::size_t step = text.capacity() >= kBig ? 4 : 2;
-    try {
-        text.reserve(std::max(needed, text.capacity() * step));
-    } catch (const std::bad_alloc&) {
-        text.reserve(needed);  // where address space or commit is short, the step is a luxury
+constexpr std::size_t kFirstCapacity = std::size_t{1} << 20;
+
+}  // namespace
+
+TextBuffer::~TextBuffer() { ReleaseBytes(grown_, capacity_); }
+
+void TextBuffer::assign(std::string text) {
+    ReleaseBytes(grown_, capacity_);
+    grown_ = nullptr;
+    size_ = capacity_ = 0;
+    adopted_ = std::move(text);
+}
+
+void TextBuffer::append(std::string_view bytes) { replace(size(), 0, bytes); }
+
+void TextBuffer::replace(std::size_t pos, std::size_t removed, std::string_view bytes) {
+    const std::size_t oldSize = size();
+    pos = std::min(pos, oldSize);
+    removed = std::min(removed, oldSize - pos);
+    const std::size_t newSize = oldSize - removed + bytes.size();
+    reserve(newSize);
+    std::memmove(grown_ + pos + bytes.size(), grown_ + pos + removed, oldSize - pos - removed);
+    if (!bytes.empty()) std::memcpy(grown_ + pos, bytes.data(), bytes.size());
+    size_ = newSize;
+}
+
+void TextBuffer::reserve(std::size_t needed) {
+    if (grown_ && needed <= capacity_) return;
+    std::size_t capacity = std::max(kFirstCapacity, capacity_);
+    while (capacity < needed) capacity *= 2;
+    if (!grown_) {
+        grown_ = GrowBytes(nullptr, 0, capacity);
+        capacity_ = capacity;
+        std::memcpy(grown_, adopted_.data(), adopted_.size());
+        size_ = adopted_.size();
+        std::string().swap(adopted_);
+        return;
     }
-    AdviseLargePages(text.data(), text.capacity());
+    grown_ = GrowBytes(grown_, capacity_, capacity);
+    capacity_ = capacity;
 }
 
 }  // namespace tramlix::qt

@@ -2,14 +2,52 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace tramlix::qt {
 
-// Makes room for `extra` more bytes in a text that can grow to hundreds of
-// megabytes by small appends. Fresh memory is the dear part of a flood, so the
-// text grows by a larger step once it is big (each step copies it), and the
-// system is asked to back it with large pages where it can.
-void ReserveToGrow(std::string& text, std::size_t extra);
+// The display pane's bytes. A flood appends to it for hours, so growing must
+// never copy what is already there: the bytes live in memory that the system
+// can enlarge in place (on Linux by remapping pages). A whole text handed over
+// is adopted as it is, without a copy; the first change after that moves it
+// into growable memory.
+class TextBuffer {
+public:
+    TextBuffer() = default;
+    ~TextBuffer();
+    TextBuffer(const TextBuffer&) = delete;
+    TextBuffer& operator=(const TextBuffer&) = delete;
+
+    std::string_view view() const { return grown_ ? std::string_view(grown_, size_) : adopted_; }
+    operator std::string_view() const { return view(); }
+    std::size_t size() const { return grown_ ? size_ : adopted_.size(); }
+    bool empty() const { return size() == 0; }
+    char operator[](std::size_t i) const { return view()[i]; }
+    std::string substr(std::size_t pos, std::size_t count) const {
+        return std::string(view().substr(pos, count));
+    }
+    bool startsWithAt(std::size_t pos, std::string_view bytes) const {
+        return pos <= size() && view().substr(pos).starts_with(bytes);
+    }
+
+    void assign(std::string text);
+    void append(std::string_view bytes);
+    void replace(std::size_t pos, std::size_t removed, std::string_view bytes);
+
+private:
+    void reserve(std::size_t needed);
+
+    std::string adopted_;
+    char* grown_ = nullptr;  // once set, the text lives here
+    std::size_t size_ = 0;
+    std::size_t capacity_ = 0;
+};
+
+// Growable memory of the platform. GrowBytes returns a block of `newCapacity`
+// bytes holding the first `oldCapacity` bytes of `block` (nullptr: a new block),
+// moving pages rather than bytes where it can; it throws std::bad_alloc.
+char* GrowBytes(char* block, std::size_t oldCapacity, std::size_t newCapacity);
+void ReleaseBytes(char* block, std::size_t capacity);
 
 // Asks for large pages for [data, data + size); a hint, nothing more.
 void AdviseLargePages(char* data, std::size_t size);
