@@ -13,11 +13,24 @@ KitLabel::KitLabel(QWidget* parent) : KitControl(parent) {
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setAutoFillBackground(false);
     setMouseTracking(true);
+    showTimer_.setSingleShot(true);
+    showTimer_.setInterval(16);
+    connect(&showTimer_, &QTimer::timeout, this, [this] { showCaption(); });
 }
 
 void KitLabel::setCaption(std::string_view caption) {
+    if (caption_ == caption) return;
     caption_.assign(caption);
-    setText(BytesToQString(caption));
+    // The first change shows at once; changes that follow it closely are gathered.
+    if (showTimer_.isActive()) return;
+    showCaption();
+    showTimer_.start();
+}
+
+void KitLabel::showCaption() {
+    const QString shown = BytesToQString(caption_);
+    if (text() == shown) return;
+    setText(shown);
     if (autoSize_) adjustSize();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLabel>
+#include <QTimer>
 #include <string>
 
 #include "platform/controls.h"
@@ -26,8 +27,14 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    void showCaption();
+
     std::string caption_;
     bool autoSize_ = true;
+    // A counter label is rewritten by every receive event; laying the text out
+    // again each time would cost a flood more than the data, so what is shown
+    // follows the caption at most about 60 times a second.
+    QTimer showTimer_;
 };
 
 }  // namespace tramlix::qt

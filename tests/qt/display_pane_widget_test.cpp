@@ -230,7 +230,7 @@ TEST_F(DisplayPaneWidgetTest, LongLinesWrapAtThePaneWidth) {
     const qreal width = QFontMetricsF(pane.paneFont()).horizontalAdvance(QLatin1Char('x'));
     const double perRow = (pane.viewport()->width() - 4) / width;
     EXPECT_NEAR(static_cast<double>(pane.rowCount()), 2000 / perRow, 1.5);
-    QTRY_VERIFY(pane.verticalScrollBar()->maximum() > 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pane.verticalScrollBar()->maximum() > 0; }, 5000));
 
     const std::size_t wide = pane.rowCount();
     pane.resize(200, 200);

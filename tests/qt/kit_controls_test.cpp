@@ -254,8 +254,11 @@ TEST(KitLabel, SizesItselfToItsTextUnlessGivenASize) {
     grows.setCaption("Received: ");
     const int before = grows.width();
     grows.setCaption("Received: 1234567 bytes");
+    EXPECT_EQ(grows.caption(), "Received: 1234567 bytes") << "the caption changes at once";
+    // A flood of changes is shown at a screen's pace, the last one included.
+    for (int n = 0; n < 1000; ++n) grows.setCaption("Received: " + std::to_string(n) + "0000 bytes");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return grows.text() == "Received: 9990000 bytes"; }, 5000));
     EXPECT_GT(grows.width(), before);
-    EXPECT_EQ(grows.caption(), "Received: 1234567 bytes");
 
     KitLabel fixed;
     fixed.setFixedPlace(QRect(8, 32, 60, 40));
