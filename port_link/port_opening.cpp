@@ -89,7 +89,10 @@ std::string ZarUdovAduduzi::Open(Port port) {
     }
 
     std::string settings;
-    for (std::string_view key : {k.par4, k.par3, k.par2, k.par1}) settings += "," + read(key);
+    for (std::string_view key : {k.par4, k.par3, k.par2, k.par1}) {
+        settings += ',';
+        settings += read(key);
+    }
     if (settings.size() < 6) {
         services.dialogs.MsgBox(k.noSettingsText, k.noSettingsTitle, MsgBoxIcon::Critical);
         return "NoComm";
