@@ -247,7 +247,8 @@ TEST_F(DisplayPaneWidgetTest, CaretAtTheEndOfABigTextShowsTheEnd) {
     for (std::size_t total = 0; total < (32u << 20); total += chunk.size()) pane.append(chunk);
     pane.setSelStart(pane.text().size());
     QScrollBar* bar = pane.verticalScrollBar();
-    QTRY_VERIFY_WITH_TIMEOUT(bar->maximum() > 400000 && bar->value() == bar->maximum(), 10000);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return bar->maximum() > 400000 && bar->value() == bar->maximum(); }, 10000));
 }
 
 TEST_F(DisplayPaneWidgetTest, FontNamesPickTheirKindAndSizeApplies) {
@@ -278,7 +279,7 @@ TEST_F(DisplayPaneWidgetTest, RepaintsOfAFloodAreCoalesced) {
         pane.setSelStart(pane.text().size());
         QCoreApplication::processEvents();
     }
-    QTRY_VERIFY(counter.paints > 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return counter.paints > 0; }, 5000));
     EXPECT_LT(counter.paints, appends / 4);
 }
 
