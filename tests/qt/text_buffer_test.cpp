@@ -18,6 +18,27 @@ TEST(TextBuffer, AdoptsAWholeTextWithoutCopying) {
     EXPECT_EQ(buffer.view(), std::string(1000, 'x') + "yz");
 }
 
+TEST(TextBuffer, FirstChangeOfABigAdoptedTextMayShrinkIt) {
+    TextBuffer buffer;
+    buffer.assign(std::string(4 << 20, 'x'));
+    buffer.replace(0, (4 << 20) - 10, "");
+    EXPECT_EQ(buffer.view(), std::string(10, 'x'));
+}
+
+TEST(TextBuffer, BytesTakenFromItsOwnText) {
+    TextBuffer buffer;
+    buffer.assign("abc");
+    buffer.append(buffer.view());  // moves into growable memory on the way
+    EXPECT_EQ(buffer.view(), "abcabc");
+    const std::string big(3 << 20, 'y');
+    buffer.append(big);
+    buffer.append(buffer.view().substr(0, 4));  // the block grows, and may move
+    EXPECT_EQ(buffer.size(), 6 + big.size() + 4);
+    EXPECT_EQ(buffer.view().substr(buffer.size() - 4), "abca");
+    buffer.replace(1, 2, buffer.view().substr(3, 3));
+    EXPECT_EQ(buffer.view().substr(0, 6), "aabcab");
+}
+
 // Random edits against a std::string doing the same, across many growth steps.
 TEST(TextBuffer, EditsMatchAPlainString) {
     std::mt19937 random(7);
