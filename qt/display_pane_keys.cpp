@@ -1,10 +1,12 @@
 // The display pane's keyboard: the handlers hear every key first, then the
 // pane moves the caret, copies, or (when unlocked) edits.
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QScrollBar>
+#include <new>
 
 #include "qt/cp1252.h"
 #include "qt/display_pane_widget.h"
@@ -53,8 +55,14 @@ bool IsTypedText(const QKeyEvent* event) {
 void DisplayPaneWidget::keyPressEvent(QKeyEvent* event) {
     const int code = VirtualKeyCode(event->key(), event->modifiers());
     if (code != 0 && events.KeyDown) events.KeyDown(code, ShiftState(event->modifiers()));
-    ensureRows();  // the handler may have written the text
-    if (handleClipboardKey(event) || handleMotionKey(event) || handleEditKey(event)) {
+    try {
+        ensureRows();  // the handler may have written the text
+        if (handleClipboardKey(event) || handleMotionKey(event) || handleEditKey(event)) {
+            event->accept();
+            return;
+        }
+    } catch (const std::bad_alloc&) {
+        QApplication::beep();  // no memory for that edit: the text stays as it was
         event->accept();
         return;
     }

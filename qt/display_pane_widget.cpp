@@ -3,6 +3,7 @@
 #include <QScrollBar>
 #include <algorithm>
 #include <climits>
+#include <new>
 
 #include "qt/cp1252.h"
 #include "qt/text_buffer.h"
@@ -42,7 +43,7 @@ void DisplayPaneWidget::append(std::string_view bytes) {
     if (bytes.empty()) return;
     const std::size_t at = text_.size();
     text_.append(bytes);
-    if (!rowsStale_) index_.replaced(text_, at, 0, bytes.size());
+    rowsChanged(at, 0, bytes.size());
     scheduleRefresh();
 }
 
@@ -169,8 +170,19 @@ void DisplayPaneWidget::replaceSelection(std::string_view bytes) {
     const std::size_t at = selStart();
     const std::size_t removed = selLength();
     text_.replace(at, removed, bytes);
-    index_.replaced(text_, at, removed, bytes.size());
+    rowsChanged(at, removed, bytes.size());
     moveCaret(at + bytes.size(), false);
+}
+
+// The text has changed; the rows follow. Should memory run short for them, they
+// are laid out anew when next needed rather than left wrong.
+void DisplayPaneWidget::rowsChanged(std::size_t at, std::size_t removed, std::size_t added) {
+    if (rowsStale_) return;
+    try {
+        index_.replaced(text_, at, removed, added);
+    } catch (const std::bad_alloc&) {
+        markRowsStale(std::min(at, text_.size()));
+    }
 }
 
 void DisplayPaneWidget::moveCaret(std::size_t position, bool extend) {
