@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,7 +19,10 @@ public:
     virtual std::optional<std::string> InputBox(std::string_view prompt, std::string_view title,
                                                 std::string_view defaultText) = 0;
     // A file-open dialog starting at `fileName`; empty when nothing was chosen.
-    virtual std::string OpenFile(std::string_view fileName, std::string_view filter) = 0;
+    // File names are the system's own paths, not byte strings: a name in any
+    // script must open.
+    virtual std::filesystem::path OpenFile(const std::filesystem::path& fileName,
+                                           std::string_view filter) = 0;
     virtual void Beep() = 0;
 };
 

@@ -58,10 +58,11 @@ std::optional<std::string> QtDialogs::InputBox(std::string_view prompt, std::str
     return QStringToBytes(dialog.textValue());
 }
 
-std::string QtDialogs::OpenFile(std::string_view fileName, std::string_view filter) {
-    const QString chosen = QFileDialog::getOpenFileName(parent_, QString(), BytesToQString(fileName),
-                                                        FileDialogFilter(filter));
-    return QStringToBytes(chosen);
+std::filesystem::path QtDialogs::OpenFile(const std::filesystem::path& fileName,
+                                          std::string_view filter) {
+    const QString chosen = QFileDialog::getOpenFileName(
+        parent_, QString(), QString::fromStdU16String(fileName.u16string()), FileDialogFilter(filter));
+    return std::filesystem::path(chosen.toStdU16String());
 }
 
 void QtDialogs::Beep() { QApplication::beep(); }

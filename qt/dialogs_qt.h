@@ -19,7 +19,8 @@ public:
     void MsgBox(std::string_view text, std::string_view title, MsgBoxIcon icon) override;
     std::optional<std::string> InputBox(std::string_view prompt, std::string_view title,
                                         std::string_view defaultText) override;
-    std::string OpenFile(std::string_view fileName, std::string_view filter) override;
+    std::filesystem::path OpenFile(const std::filesystem::path& fileName,
+                                   std::string_view filter) override;
     void Beep() override;
 
 private:

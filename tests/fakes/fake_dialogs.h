@@ -25,13 +25,15 @@ public:
     std::optional<std::string> InputBox(std::string_view, std::string_view, std::string_view) override {
         return inputAnswer;
     }
-    std::string OpenFile(std::string_view, std::string_view) override { return chosenFile; }
+    std::filesystem::path OpenFile(const std::filesystem::path&, std::string_view) override {
+        return chosenFile;
+    }
     void Beep() override { ++beeps; }
 
     std::vector<ShownMessage> messages;
     std::function<void()> whileShown;  // runs while a message box is up
     std::optional<std::string> inputAnswer;
-    std::string chosenFile;
+    std::filesystem::path chosenFile;
     int beeps = 0;
 };
 
