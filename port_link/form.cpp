@@ -23,7 +23,7 @@ constexpr std::string_view kHelpText =
 static_assert(kHelpText.size() == 196);
 
 // name, kind, parent, left, top, width, height, caption, fore, back/second, bold, visible, picture
-constexpr ControlSpec kControls[] = {
+constexpr ControlLayout kControls[] = {
     {"CNTMain", K::Container, "", 0, 0, 10545, 6450, ""},
     {"CntMenu", K::Container, "CNTMain", 0, 0, 855, 370, "Menu"},
     {"lBLMENU", K::Label, "CNTMain", 0, 0, 0, 0, "Menu", kMenuLabel},
@@ -97,13 +97,13 @@ constexpr std::string_view kFocusOrder[] = {
     "BtnMin", "MyMsgBox", "MsgClose",
 };
 
-constexpr MenuSpec kMenus[] = {
+constexpr MenuLayout kMenus[] = {
     {"mnuMenu", "Menu"},
     {"mnuFunctions", "Functions"},
     {"MnContext", "ContextMenu"},
 };
 
-constexpr MenuItemSpec kMenuItems[] = {
+constexpr MenuItemLayout kMenuItems[] = {
     {"mnuMenu", "LdHexView", "LoadFile (Hex View)", ""},
     {"mnuMenu", "mnuSave", "Save As File", ""},
     {"mnuMenu", "mnuFIND", "FIND", "Ctrl+F"},
@@ -130,13 +130,13 @@ constexpr MenuItemSpec kMenuItems[] = {
     {"MnContext", "mnuPaste", "Paste", ""},
 };
 
-constexpr FormSpec kMainForm{
+constexpr FormLayout kMainForm{
     10530, 6405, 0xFCFCFE, 0x81A9E2, "MS Sans Serif", 8.25,
     kControls, kFocusOrder, kMenus, kMenuItems,
 };
 
 }  // namespace
 
-const FormSpec& MainForm() { return kMainForm; }
+const FormLayout& MainForm() { return kMainForm; }
 
 }  // namespace tramlix

@@ -15,7 +15,7 @@ enum class Picture { None, Minimise, Exit, Expand, Scan, Save, Close };
 
 inline constexpr std::uint32_t kDefaultColor = 0xFFFFFFFFu;
 
-struct ControlSpec {
+struct ControlLayout {
     std::string_view name;
     ControlKind kind;
     std::string_view parent;  // empty: the window itself
@@ -29,30 +29,30 @@ struct ControlSpec {
     Picture picture = Picture::None;
 };
 
-struct MenuItemSpec {
+struct MenuItemLayout {
     std::string_view menu;
     std::string_view name;
     std::string_view caption;
     std::string_view shortcut;  // "Ctrl+F" or empty
 };
 
-struct MenuSpec {
+struct MenuLayout {
     std::string_view name;
     std::string_view caption;
 };
 
-struct FormSpec {
+struct FormLayout {
     int width, height;  // twips
     std::uint32_t gradientTop, gradientBottom;
     std::string_view fontName;  // the controls' font
     double fontPoints;
-    std::span<const ControlSpec> controls;  // parents come before their children
+    std::span<const ControlLayout> controls;  // parents come before their children
     std::span<const std::string_view> focusOrder;
-    std::span<const MenuSpec> menus;
-    std::span<const MenuItemSpec> menuItems;
+    std::span<const MenuLayout> menus;
+    std::span<const MenuItemLayout> menuItems;
 };
 
 // The form of ZarUdovAduduzi.
-const FormSpec& MainForm();
+const FormLayout& MainForm();
 
 }  // namespace tramlix

@@ -13,7 +13,7 @@ QColor FormColor(std::uint32_t rgb) {
     return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
 }
 
-MainWindow::MainWindow(const FormSpec& form, QWidget* parent)
+MainWindow::MainWindow(const FormLayout& form, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
       gradientTop_(FormColor(form.gradientTop)),
       gradientBottom_(FormColor(form.gradientBottom)) {

@@ -12,7 +12,7 @@ namespace tramlix::qt {
 class MainWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit MainWindow(const FormSpec& form = MainForm(), QWidget* parent = nullptr);
+    explicit MainWindow(const FormLayout& form = MainForm(), QWidget* parent = nullptr);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

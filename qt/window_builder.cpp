@@ -45,67 +45,67 @@ void SetBackColor(QWidget& widget, std::uint32_t rgb) {
     widget.setPalette(colours);
 }
 
-QWidget* CreateContainer(const ControlSpec& spec, QWidget* parent) {
+QWidget* CreateContainer(const ControlLayout& layout, QWidget* parent) {
     auto* panel = new KitPanel(parent);
-    panel->setCaption(spec.caption);
-    panel->setGeometry(TwipsRect(spec.left, spec.top, spec.width, spec.height, panel));
-    panel->setHeight(spec.height);
+    panel->setCaption(layout.caption);
+    panel->setGeometry(TwipsRect(layout.left, layout.top, layout.width, layout.height, panel));
+    panel->setHeight(layout.height);
     // The background panel and the status line have no caption of their own
     // and are not worth a stop of the Tab key.
-    if (spec.caption.empty()) panel->setFocusPolicy(Qt::NoFocus);
-    if (spec.parent.empty()) panel->setPlain(true);
+    if (layout.caption.empty()) panel->setFocusPolicy(Qt::NoFocus);
+    if (layout.parent.empty()) panel->setPlain(true);
     return panel;
 }
 
-QWidget* CreateLabel(const ControlSpec& spec, QWidget* parent) {
+QWidget* CreateLabel(const ControlLayout& layout, QWidget* parent) {
     auto* label = new KitLabel(parent);
-    if (spec.width > 0 && spec.height > 0) {
-        label->setFixedPlace(TwipsRect(spec.left, spec.top, spec.width, spec.height, label));
+    if (layout.width > 0 && layout.height > 0) {
+        label->setFixedPlace(TwipsRect(layout.left, layout.top, layout.width, layout.height, label));
     } else {
-        label->move(TwipsToPixels(spec.left, label), TwipsToPixels(spec.top, label));
+        label->move(TwipsToPixels(layout.left, label), TwipsToPixels(layout.top, label));
     }
-    if (spec.bold) {
+    if (layout.bold) {
         QFont bold = label->font();
         bold.setBold(true);
         label->setFont(bold);
     }
-    label->setCaption(spec.caption);  // after the font: a label sizes itself to it
+    label->setCaption(layout.caption);  // after the font: a label sizes itself to it
     return label;
 }
 
-QWidget* CreateButton(const ControlSpec& spec, QWidget* parent) {
+QWidget* CreateButton(const ControlLayout& layout, QWidget* parent) {
     auto* button = new KitButton(parent);
-    button->setPicture(spec.picture);  // its caption is never shown
+    button->setPicture(layout.picture);  // its caption is never shown
     return button;
 }
 
-QWidget* CreateComboBox(const ControlSpec& spec, QWidget* parent) {
+QWidget* CreateComboBox(const ControlLayout& layout, QWidget* parent) {
     auto* box = new KitComboBox(parent);
-    box->setText(spec.caption);
+    box->setText(layout.caption);
     return box;
 }
 
-QWidget* CreateTextBox(const ControlSpec& spec, QWidget* parent) {
+QWidget* CreateTextBox(const ControlLayout& layout, QWidget* parent) {
     auto* box = new KitTextBox(parent);
-    box->setText(spec.caption);
+    box->setText(layout.caption);
     return box;
 }
 
-QWidget* CreateCheckButton(const ControlSpec& spec, QWidget* parent) {
+QWidget* CreateCheckButton(const ControlLayout& layout, QWidget* parent) {
     auto* button = new KitCheckButton(parent);
-    button->setAccessibleName(ToQString(spec.caption));  // its caption is a label beside it
+    button->setAccessibleName(ToQString(layout.caption));  // its caption is a label beside it
     button->setValue(kCheckButtonDesignValue);
     return button;
 }
 
-QWidget* CreateOfKind(const ControlSpec& spec, QWidget* parent) {
-    switch (spec.kind) {
-    case ControlKind::Container: return CreateContainer(spec, parent);
-    case ControlKind::Label: return CreateLabel(spec, parent);
-    case ControlKind::Button: return CreateButton(spec, parent);
-    case ControlKind::ComboBox: return CreateComboBox(spec, parent);
-    case ControlKind::TextBox: return CreateTextBox(spec, parent);
-    case ControlKind::CheckButton: return CreateCheckButton(spec, parent);
+QWidget* CreateOfKind(const ControlLayout& layout, QWidget* parent) {
+    switch (layout.kind) {
+    case ControlKind::Container: return CreateContainer(layout, parent);
+    case ControlKind::Label: return CreateLabel(layout, parent);
+    case ControlKind::Button: return CreateButton(layout, parent);
+    case ControlKind::ComboBox: return CreateComboBox(layout, parent);
+    case ControlKind::TextBox: return CreateTextBox(layout, parent);
+    case ControlKind::CheckButton: return CreateCheckButton(layout, parent);
     case ControlKind::Frame: return new KitFrame(parent);
     case ControlKind::DisplayPane: return new DisplayPaneWidget(parent);
     }
@@ -132,57 +132,57 @@ QFont KitFont(std::string_view family, double points) {
     return font;
 }
 
-BuiltWindow::BuiltWindow(const FormSpec& form) : window_(std::make_unique<MainWindow>(form)) {
+BuiltWindow::BuiltWindow(const FormLayout& form) : window_(std::make_unique<MainWindow>(form)) {
     build(form);
     controls_ = makeControls();
 }
 
 BuiltWindow::~BuiltWindow() = default;
 
-void BuiltWindow::build(const FormSpec& form) {
+void BuiltWindow::build(const FormLayout& form) {
     window_->setFont(KitFont(form.fontName, form.fontPoints));
     // Created in the form's order, so each control lies over those listed before
     // it in the same parent: the drag labels come first in their panels, and the
     // settings panels, listed after what they cover when expanded, lie over it.
-    for (const ControlSpec& spec : form.controls) {
-        QWidget* parent = spec.parent.empty() ? window_.get() : widget(spec.parent);
-        QWidget* created = create(spec, parent);
-        if (!widgets_.emplace(std::string(spec.name), created).second)
-            throw std::logic_error("The form names \"" + std::string(spec.name) + "\" twice");
+    for (const ControlLayout& layout : form.controls) {
+        QWidget* parent = layout.parent.empty() ? window_.get() : widget(layout.parent);
+        QWidget* created = create(layout, parent);
+        if (!widgets_.emplace(std::string(layout.name), created).second)
+            throw std::logic_error("The form names \"" + std::string(layout.name) + "\" twice");
     }
     leaveCaptionsToLabels(form);
     setFocusOrder(form);
     buildMenus(form);
 }
 
-void BuiltWindow::leaveCaptionsToLabels(const FormSpec& form) {
+void BuiltWindow::leaveCaptionsToLabels(const FormLayout& form) {
     // A label with the panel's own caption lying over its header ("Menu",
     // "Functions") would show the same word twice, a few pixels apart.
-    for (const ControlSpec& panelSpec : form.controls) {
-        if (panelSpec.kind != ControlKind::Container || panelSpec.caption.empty()) continue;
-        auto& panel = find<KitPanel>(panelSpec.name);
+    for (const ControlLayout& panelLayout : form.controls) {
+        if (panelLayout.kind != ControlKind::Container || panelLayout.caption.empty()) continue;
+        auto& panel = find<KitPanel>(panelLayout.name);
         const QRect header = panel.headerRect().translated(panel.pos());
-        for (const ControlSpec& labelSpec : form.controls) {
-            if (labelSpec.kind != ControlKind::Label || labelSpec.parent != panelSpec.parent ||
-                labelSpec.caption != panelSpec.caption)
+        for (const ControlLayout& labelLayout : form.controls) {
+            if (labelLayout.kind != ControlKind::Label || labelLayout.parent != panelLayout.parent ||
+                labelLayout.caption != panelLayout.caption)
                 continue;
-            if (widget(labelSpec.name)->geometry().intersects(header)) panel.setCaptionShown(false);
+            if (widget(labelLayout.name)->geometry().intersects(header)) panel.setCaptionShown(false);
         }
     }
 }
 
-QWidget* BuiltWindow::create(const ControlSpec& spec, QWidget* parent) {
-    QWidget* created = CreateOfKind(spec, parent);
-    created->setObjectName(ToQString(spec.name));
-    if (spec.kind != ControlKind::Container && spec.kind != ControlKind::Label)
-        created->setGeometry(TwipsRect(spec.left, spec.top, spec.width, spec.height, created));
-    SetTextColor(*created, spec.foreColor);
-    SetBackColor(*created, spec.backColor);
-    if (!spec.visible) created->hide();
+QWidget* BuiltWindow::create(const ControlLayout& layout, QWidget* parent) {
+    QWidget* created = CreateOfKind(layout, parent);
+    created->setObjectName(ToQString(layout.name));
+    if (layout.kind != ControlKind::Container && layout.kind != ControlKind::Label)
+        created->setGeometry(TwipsRect(layout.left, layout.top, layout.width, layout.height, created));
+    SetTextColor(*created, layout.foreColor);
+    SetBackColor(*created, layout.backColor);
+    if (!layout.visible) created->hide();
     return created;
 }
 
-void BuiltWindow::setFocusOrder(const FormSpec& form) {
+void BuiltWindow::setFocusOrder(const FormLayout& form) {
     // Controls that take no focus, or are hidden or disabled, are passed over by Qt.
     QWidget* previous = nullptr;
     for (std::string_view name : form.focusOrder) {
@@ -192,19 +192,19 @@ void BuiltWindow::setFocusOrder(const FormSpec& form) {
     }
 }
 
-void BuiltWindow::buildMenus(const FormSpec& form) {
-    for (const MenuSpec& spec : form.menus)
-        menus_.emplace(std::string(spec.name), new KitMenu(ToQString(spec.caption), window_.get()));
-    for (const MenuItemSpec& spec : form.menuItems) {
-        KitMenu& owner = menu(spec.menu);
-        auto* item = new KitMenuItem(ToQString(spec.caption), &owner);
-        item->setObjectName(ToQString(spec.name));
+void BuiltWindow::buildMenus(const FormLayout& form) {
+    for (const MenuLayout& layout : form.menus)
+        menus_.emplace(std::string(layout.name), new KitMenu(ToQString(layout.caption), window_.get()));
+    for (const MenuItemLayout& layout : form.menuItems) {
+        KitMenu& owner = menu(layout.menu);
+        auto* item = new KitMenuItem(ToQString(layout.caption), &owner);
+        item->setObjectName(ToQString(layout.name));
         owner.addAction(item);
-        if (!spec.shortcut.empty()) {
-            item->setShortcut(QKeySequence(ToQString(spec.shortcut)));
+        if (!layout.shortcut.empty()) {
+            item->setShortcut(QKeySequence(ToQString(layout.shortcut)));
             window_->addAction(item);  // the menus are hidden: the window carries the key
         }
-        items_.emplace(std::string(spec.name), item);
+        items_.emplace(std::string(layout.name), item);
     }
 }
 

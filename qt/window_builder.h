@@ -20,7 +20,7 @@ namespace tramlix::qt {
 // them to the logic by name.
 class BuiltWindow {
 public:
-    explicit BuiltWindow(const FormSpec& form);
+    explicit BuiltWindow(const FormLayout& form);
     BuiltWindow(const BuiltWindow&) = delete;
     BuiltWindow& operator=(const BuiltWindow&) = delete;
     ~BuiltWindow();
@@ -42,11 +42,11 @@ public:
     KitMenuItem& menuItem(std::string_view name) const;
 
 private:
-    void build(const FormSpec& form);
-    QWidget* create(const ControlSpec& spec, QWidget* parent);
-    void leaveCaptionsToLabels(const FormSpec& form);
-    void setFocusOrder(const FormSpec& form);
-    void buildMenus(const FormSpec& form);
+    void build(const FormLayout& form);
+    QWidget* create(const ControlLayout& layout, QWidget* parent);
+    void leaveCaptionsToLabels(const FormLayout& form);
+    void setFocusOrder(const FormLayout& form);
+    void buildMenus(const FormLayout& form);
     std::unique_ptr<Controls> makeControls();
 
     std::unique_ptr<MainWindow> window_;

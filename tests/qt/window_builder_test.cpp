@@ -181,9 +181,9 @@ TEST_F(BuiltMainWindow, HasTheThreeHiddenMenusWithTheirItemsInOrder) {
                                         "Calculate CHECKSUM "}));
     EXPECT_EQ(captions("MnContext"), (std::vector<std::string>{"Copy", "Paste"}));
     EXPECT_FALSE(built.menu("mnuMenu").isVisible());
-    for (const MenuItemSpec& spec : MainForm().menuItems) {
-        EXPECT_TRUE(built.menuItem(spec.name).enabled()) << spec.name;
-        EXPECT_FALSE(built.menuItem(spec.name).checked()) << spec.name;
+    for (const MenuItemLayout& layout : MainForm().menuItems) {
+        EXPECT_TRUE(built.menuItem(layout.name).enabled()) << layout.name;
+        EXPECT_FALSE(built.menuItem(layout.name).checked()) << layout.name;
     }
 }
 
