@@ -64,6 +64,7 @@ public:
 
     std::function<void()> Click;
     std::function<void()> MouseMove;
+    // mouse_button code, shift mask, twips from the label's top left.
     std::function<void(int button, int shift, int x, int y)> MouseDown;
 };
 

@@ -14,7 +14,7 @@ struct DisplayPaneEvents {
     std::function<void()> Click;
     // Every key press that has a code (platform/keys.h); shift: keys.h masks.
     std::function<void(int keyCode, int shift)> KeyDown;
-    // A button went down: mouse_button code, shift mask, pixels from the top left.
+    // A button went down: mouse_button code, shift mask, twips from the top left.
     std::function<void(int button, int shift, int x, int y)> MouseDown;
 };
 

@@ -9,6 +9,7 @@
 
 #include "qt/display_pane_widget.h"
 #include "qt/key_codes.h"
+#include "qt/kit_events.h"
 
 namespace tramlix::qt {
 namespace {
@@ -136,11 +137,17 @@ std::size_t DisplayPaneWidget::positionAt(QPoint point, bool nearest) const {
 
 // ---- mouse: the handlers hear a press first; Click follows the release.
 
-void DisplayPaneWidget::mousePressEvent(QMouseEvent* event) {
+// Positions go to the handlers in twips, like every control's.
+void DisplayPaneWidget::reportMouseDown(const QMouseEvent* event) {
+    if (!events.MouseDown) return;
     const QPoint at = event->position().toPoint();
-    if (events.MouseDown)
-        events.MouseDown(MouseButtonCode(event->button()), ShiftState(event->modifiers()), at.x(),
-                         at.y());
+    events.MouseDown(MouseButtonCode(event->button()), ShiftState(event->modifiers()),
+                     PixelsToTwips(at.x(), this), PixelsToTwips(at.y(), this));
+}
+
+void DisplayPaneWidget::mousePressEvent(QMouseEvent* event) {
+    reportMouseDown(event);
+    const QPoint at = event->position().toPoint();
     if (event->button() != Qt::LeftButton) return;
     ensureRows();
     selecting_ = true;
@@ -171,10 +178,8 @@ void DisplayPaneWidget::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void DisplayPaneWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+    reportMouseDown(event);
     const QPoint at = event->position().toPoint();
-    if (events.MouseDown)
-        events.MouseDown(MouseButtonCode(event->button()), ShiftState(event->modifiers()), at.x(),
-                         at.y());
     if (event->button() != Qt::LeftButton) return;
     ensureRows();
     selecting_ = true;

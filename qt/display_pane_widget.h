@@ -67,6 +67,7 @@ private:
     // Editing and caret (display_pane_widget.cpp).
     void replaceSelection(std::string_view bytes);
     void rowsChanged(std::size_t at, std::size_t removed, std::size_t added);
+    void reportMouseDown(const QMouseEvent* event);
     void moveCaret(std::size_t position, bool extend);
     void selectWordAt(std::size_t position);
     std::size_t previousChar(std::size_t position) const;

@@ -16,6 +16,7 @@
 
 #include "platform/keys.h"
 #include "qt/display_pane_widget.h"
+#include "qt/kit_events.h"
 
 namespace tramlix::qt {
 namespace {
@@ -205,6 +206,12 @@ TEST_F(DisplayPaneWidgetTest, MouseSelectsAndReportsPressAndClick) {
     QTest::mouseClick(view, Qt::MiddleButton, {}, rowPoint(2));
     EXPECT_EQ(pressed, (std::vector<int>{2, 4}));
     EXPECT_TRUE(clickedAt.empty());
+
+    int x = -1, y = -1;
+    pane.events.MouseDown = [&](int, int, int atX, int atY) { x = atX, y = atY; };
+    QTest::mouseClick(view, Qt::RightButton, {}, QPoint(96, 48));
+    EXPECT_EQ(x, qt::PixelsToTwips(96, view)) << "positions in twips, like every control's";
+    EXPECT_EQ(y, qt::PixelsToTwips(48, view));
     EXPECT_EQ(pane.selText(), "second");
 }
 
