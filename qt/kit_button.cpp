@@ -3,13 +3,12 @@
 #include <QLinearGradient>
 #include <QPainter>
 
+#include "qt/kit_palette.h"
 #include "qt/kit_pictures.h"
 
 namespace tramlix::qt {
 namespace {
 
-const QColor kBorder(0x6F, 0x8D, 0xC0);
-const QColor kSymbol(0x1C, 0x33, 0x5C);
 const QColor kSymbolDisabled(0xA0, 0xA8, 0xB4);
 
 }  // namespace
@@ -45,12 +44,12 @@ void KitButton::paintEvent(QPaintEvent*) {
     QLinearGradient shade(face.topLeft(), face.bottomLeft());
     shade.setColorAt(0.0, top);
     shade.setColorAt(1.0, bottom);
-    painter.setPen(QPen(on ? kBorder : kSymbolDisabled, 1.0));
+    painter.setPen(QPen(on ? kit_palette::kBorder : kSymbolDisabled, 1.0));
     painter.setBrush(shade);
     painter.drawRoundedRect(face, 3, 3);
 
     const QRectF symbol = face.adjusted(3, 3, -3, -3).translated(isDown() ? 0.5 : 0, isDown() ? 0.5 : 0);
-    PaintPicture(painter, symbol, picture_, on ? kSymbol : kSymbolDisabled);
+    PaintPicture(painter, symbol, picture_, on ? kit_palette::kInk : kSymbolDisabled);
 
     if (hasFocus()) {
         painter.setPen(QPen(QColor(0x30, 0x50, 0xA0), 1.0, Qt::DotLine));

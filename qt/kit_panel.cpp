@@ -7,6 +7,7 @@
 
 #include "qt/cp1252.h"
 #include "qt/kit_events.h"
+#include "qt/kit_palette.h"
 #include "qt/twips.h"
 
 namespace tramlix::qt {
@@ -15,11 +16,9 @@ namespace {
 // The header strip: a collapsed settings panel shows exactly this much.
 constexpr int kHeaderTwips = 375;
 
-const QColor kBorder(0x6F, 0x8D, 0xC0);
 const QColor kHeaderTop(0xFF, 0xFF, 0xFF);
 const QColor kHeaderBottom(0xC6, 0xD7, 0xF2);
 const QColor kBody(0xF3, 0xF6, 0xFC);
-const QColor kCaption(0x1C, 0x33, 0x5C);
 
 }  // namespace
 
@@ -58,7 +57,7 @@ void KitPanel::paintEvent(QPaintEvent*) {
     const QRectF outline = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     const int header = headerRect().height();
 
-    painter.setPen(QPen(kBorder, 1.0));
+    painter.setPen(QPen(kit_palette::kBorder, 1.0));
     painter.setBrush(kBody);
     painter.drawRoundedRect(outline, 3, 3);
 
@@ -69,7 +68,7 @@ void KitPanel::paintEvent(QPaintEvent*) {
     painter.drawRoundedRect(QRectF(outline.left(), outline.top(), outline.width(), header - 1.0), 3, 3);
 
     if (!captionShown_) return;
-    painter.setPen(hasFocus() ? QColor(0x00, 0x30, 0xA0) : kCaption);
+    painter.setPen(hasFocus() ? QColor(0x00, 0x30, 0xA0) : kit_palette::kInk);
     const QRect text = headerRect().adjusted(6, 0, -6, 0);
     painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                      BytesToQString(caption_));
@@ -91,7 +90,7 @@ KitFrame::KitFrame(QWidget* parent) : QWidget(parent) {}
 
 void KitFrame::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.setPen(kBorder);
+    painter.setPen(kit_palette::kBorder);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
