@@ -53,7 +53,7 @@ void ZarUdovAduduzi::OnComm(Port port) {
     });
 
     std::string paneHeader, logHeader;
-    TryStep([&] { HeaderStep(port, paneHeader, logHeader); });
+    TryStep([&] { HeaderStep(side, paneHeader, logHeader); });
 
     std::string fragments;
     TryStep([&] {
@@ -92,8 +92,7 @@ void ZarUdovAduduzi::OnComm(Port port) {
 }
 
 // Writes the port's header into `pane` and `log` when one is due.
-void ZarUdovAduduzi::HeaderStep(Port port, std::string& pane, std::string& log) {
-    PortSide side = Side(port);
+void ZarUdovAduduzi::HeaderStep(PortSide& side, std::string& pane, std::string& log) {
     auto header = [&](std::string_view title) {
         return std::string(title) + "Line: " + std::to_string(LineNo) + std::string(kCrLf);
     };
@@ -108,9 +107,9 @@ void ZarUdovAduduzi::HeaderStep(Port port, std::string& pane, std::string& log) 
     }
     if (side.HeaderShown) return;
     if (c.EnableLineNo.checked()) {
-        if (port == Port::B) ++LineNo;
+        if (side.port == Port::B) ++LineNo;
         const std::string text = header(side.texts.receivedHeader);
-        log = port == Port::B ? std::string(kCrLf) + text : text;
+        log = side.port == Port::B ? std::string(kCrLf) + text : text;
         pane = std::string(kCrLf) + std::string(kCrLf) + text;
     }
     side.HeaderShown = true;

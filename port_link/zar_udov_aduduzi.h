@@ -98,7 +98,7 @@ private:
                            std::string_view InBuff, std::string_view OutBuff) const;
     void ReadStartupSettings();
     void OnComm(Port port);
-    void HeaderStep(Port port, std::string& pane, std::string& log);
+    void HeaderStep(PortSide& side, std::string& pane, std::string& log);
     void SendBox_KeyDown(Port port, int KeyCode);
     void Send(Port port);
 };

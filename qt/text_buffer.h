@@ -21,7 +21,6 @@ public:
     std::string_view view() const { return grown_ ? std::string_view(grown_, size_) : adopted_; }
     operator std::string_view() const { return view(); }
     std::size_t size() const { return grown_ ? size_ : adopted_.size(); }
-    bool empty() const { return size() == 0; }
     char operator[](std::size_t i) const { return view()[i]; }
     std::string substr(std::size_t pos, std::size_t count) const {
         return std::string(view().substr(pos, count));
