@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QStringList>
 #include <cmath>
 
 #include "qt/cp1252.h"
@@ -21,13 +22,28 @@ bool IsBoxed(unsigned char b) {
     return c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() < 0xA0);
 }
 
+// The first fixed-pitch font of: the system's own, a typewriter style, any
+// fixed-pitch family installed. Without any, the wanted font stays.
+QFont FixedPitchSubstitute(const QFont& wanted) {
+    QFont typewriter(wanted);
+    typewriter.setStyleHint(QFont::TypeWriter);
+    typewriter.setFixedPitch(true);
+    for (const QFont& candidate : {QFontDatabase::systemFont(QFontDatabase::FixedFont), typewriter})
+        if (QFontInfo(candidate).fixedPitch()) return candidate;
+    for (const QString& family : QFontDatabase::families()) {
+        if (!QFontDatabase::isFixedPitch(family)) continue;
+        QFont candidate(family);
+        if (QFontInfo(candidate).fixedPitch()) return candidate;
+    }
+    return wanted;
+}
+
 }  // namespace
 
 QFont ResolvePaneFont(std::string_view name, qreal points) {
     const QString family = QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
     QFont font(family);
-    if (WantsFixedPitch(family) && !QFontInfo(font).fixedPitch())
-        font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    if (WantsFixedPitch(family) && !QFontInfo(font).fixedPitch()) font = FixedPitchSubstitute(font);
     font.setPointSizeF(points);
     // Rows are laid out from per-character widths; kerning would shift them.
     font.setKerning(false);

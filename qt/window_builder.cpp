@@ -16,9 +16,13 @@
 namespace tramlix::qt {
 namespace {
 
-// Close in look and width to the form's font, where that one is missing.
+// Close in look and width to the form's font, where that one is missing. The
+// form's captions are placed for its narrow metrics: DejaVu Sans is a tenth
+// wider than its condensed cut and would push "FlowControl:" past its panel's
+// edge, so the condensed cut comes first.
 constexpr const char* kSansFallbacks[] = {"Microsoft Sans Serif", "Tahoma", "Arial",
-                                          "Liberation Sans", "Nimbus Sans", "DejaVu Sans"};
+                                          "Liberation Sans", "Nimbus Sans",
+                                          "DejaVu Sans Condensed", "DejaVu Sans"};
 
 // The form keeps the line monitor's check button greyed until the settings say otherwise.
 constexpr int kCheckButtonDesignValue = 2;

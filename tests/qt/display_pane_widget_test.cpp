@@ -260,13 +260,12 @@ TEST_F(DisplayPaneWidgetTest, CaretAtTheEndOfABigTextShowsTheEnd) {
 
 TEST_F(DisplayPaneWidgetTest, FontNamesPickTheirKindAndSizeApplies) {
     pane.setSelFontSize(12);
+    // Whatever the machine calls these families, the kinds hold.
     pane.setFontName("Courier New");
-    const QFontMetricsF fixed(pane.paneFont());
-    EXPECT_EQ(fixed.horizontalAdvance(QLatin1Char('i')), fixed.horizontalAdvance(QLatin1Char('W')));
+    EXPECT_TRUE(QFontInfo(pane.paneFont()).fixedPitch()) << QFontInfo(pane.paneFont()).family().toStdString();
     EXPECT_EQ(pane.paneFont().pointSizeF(), 12.0);
     pane.setFontName("MS Sans Serif");
-    const QFontMetricsF sans(pane.paneFont());
-    EXPECT_LT(sans.horizontalAdvance(QLatin1Char('i')), sans.horizontalAdvance(QLatin1Char('W')));
+    EXPECT_FALSE(QFontInfo(pane.paneFont()).fixedPitch()) << QFontInfo(pane.paneFont()).family().toStdString();
     EXPECT_EQ(pane.paneFont().pointSizeF(), 12.0);
 }
 

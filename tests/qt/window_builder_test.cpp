@@ -34,12 +34,22 @@ protected:
         return {};
     }
     bool CoveredBy(const char* name, const char* panel) const {
-        QWidget* top = window.childAt(CentreOf(name));
+        QWidget* top = window.childAt(PointOf(name));
         return top && built.widget(panel)->isAncestorOf(top);
     }
-    QPoint CentreOf(const char* name) const {
+    // A point of the control that the form fixes: the centre of a control with
+    // a size, just inside the top left of a label that sizes itself to its
+    // caption (how far such a label reaches depends on the font's metrics).
+    QPoint PointOf(const char* name) const {
         QWidget* w = built.widget(name);
-        return w->mapTo(&window, w->rect().center());
+        const bool sizesItself = FormSize(name).isEmpty();
+        return w->mapTo(&window, sizesItself ? QPoint(1, 1) : w->rect().center());
+    }
+    static QSize FormSize(std::string_view name) {
+        for (const ControlLayout& layout : MainForm().controls)
+            if (layout.name == name) return {layout.width, layout.height};
+        ADD_FAILURE() << "no control " << name << " in the form";
+        return {};
     }
     void ShowActive() {
         window.show();
@@ -125,24 +135,24 @@ TEST_F(BuiltMainWindow, KeepsTheResultAndHelpPanelsHidden) {
 TEST_F(BuiltMainWindow, LaysLabelsAndPanelsAsTheFormStacksThem) {
     // The drag label lies under the panel's own controls, over its header.
     auto& portA = built.find<KitPanel>("CntComm1");
-    EXPECT_EQ(NameAt(CentreOf("CntComm1")), "LblFormMove");
-    EXPECT_EQ(NameAt(CentreOf("CmdComm1")), "CmdComm1");
-    EXPECT_EQ(NameAt(CentreOf("CntComm2")), "Label3");
-    EXPECT_EQ(NameAt(CentreOf("CmdComm2")), "CmdComm2");
+    EXPECT_EQ(NameAt(PointOf("CntComm1")), "LblFormMove");
+    EXPECT_EQ(NameAt(PointOf("CmdComm1")), "CmdComm1");
+    EXPECT_EQ(NameAt(PointOf("CntComm2")), "Label3");
+    EXPECT_EQ(NameAt(PointOf("CmdComm2")), "CmdComm2");
     // The menu labels lie over their panels, so the pointer reaches them.
-    EXPECT_EQ(NameAt(CentreOf("lBLMENU")), "lBLMENU");
-    EXPECT_EQ(NameAt(CentreOf("LblFunctions")), "LblFunctions");
+    EXPECT_EQ(NameAt(PointOf("lBLMENU")), "lBLMENU");
+    EXPECT_EQ(NameAt(PointOf("LblFunctions")), "LblFunctions");
 
-    EXPECT_EQ(NameAt(CentreOf("TxtSearch")), "TxtSearch");
-    EXPECT_EQ(NameAt(CentreOf("LblSend")), "LblSend");
+    EXPECT_EQ(NameAt(PointOf("TxtSearch")), "TxtSearch");
+    EXPECT_EQ(NameAt(PointOf("LblSend")), "LblSend");
     // Expanded, a settings panel covers what lies below it.
     portA.setHeight(1815);
     built.find<KitPanel>("CntComm2").setHeight(1815);
     for (const char* below : {"TxtSearch", "ChkMonitor", "lblchkmon"})
         EXPECT_TRUE(CoveredBy(below, "CntComm1")) << below;
     for (const char* below : {"Label7", "LblSend"}) EXPECT_TRUE(CoveredBy(below, "CntComm2")) << below;
-    EXPECT_EQ(NameAt(CentreOf("CmbCommPort")), "CmbCommPort");
-    EXPECT_EQ(NameAt(CentreOf("CmdSaveCOMM2")), "CmdSaveCOMM2");
+    EXPECT_EQ(NameAt(PointOf("CmbCommPort")), "CmbCommPort");
+    EXPECT_EQ(NameAt(PointOf("CmdSaveCOMM2")), "CmdSaveCOMM2");
 }
 
 TEST_F(BuiltMainWindow, FollowsTheFocusOrderAndPassesOverWhatCannotTakeIt) {
