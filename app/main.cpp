@@ -1,6 +1,6 @@
 #include <QApplication>
 
-#include "qt/application.h"
+#include "qt/window/application.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

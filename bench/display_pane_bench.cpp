@@ -19,8 +19,8 @@
 #include <map>
 #include <string>
 
-#include "qt/cp1252.h"
-#include "qt/display_pane_widget.h"
+#include "qt/base/cp1252.h"
+#include "qt/display_pane/display_pane_widget.h"
 
 namespace {
 

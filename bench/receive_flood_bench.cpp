@@ -29,10 +29,11 @@
 #include <thread>
 #include <vector>
 
-#include "port_link/form.h"
+#include "port_link/handlers.h"
+#include "port_link/main_form.h"
 #include "port_link/zar_udov_aduduzi.h"
-#include "qt/serial_factory_qt.h"
-#include "qt/window_builder.h"
+#include "qt/serial/serial_factory_qt.h"
+#include "qt/window/window_builder.h"
 #include "tests/fakes/fake_dialogs.h"
 #include "tests/qt/pty_pair.h"
 
@@ -209,14 +210,14 @@ struct Program {
         std::ofstream(path / "MivraComm.ini", std::ios::binary)
             << "[MivraComm]\r\npar5=1\r\npar4=115200\r\npar3=n\r\npar2=8\r\npar1=1\r\npar0=0\r\n"
                "InBuff=2048\r\nOutBuff=2048\r\nDualPort=0\r\n";
-        logic.InstallHandlers();
+        InstallPortLinkHandlers(logic);
         logic.Form_Load();
         built.window().show();
     }
     std::filesystem::path log() const { return logic.LogFile(); }
 
     QTemporaryDir folder;
-    tramlix::qt::QtSerialFactory factory{folder.path().toStdString()};
+    tramlix::qt::SerialFactoryQt factory{folder.path().toStdString()};
     tramlix::test::FakeDialogs dialogs;
     tramlix::Services services{factory, dialogs, folder.path().toStdString()};
     tramlix::qt::BuiltWindow built{tramlix::MainForm()};

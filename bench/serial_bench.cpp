@@ -14,7 +14,7 @@
 #include <thread>
 #include <vector>
 
-#include "qt/serial_object_qt.h"
+#include "qt/serial/serial_object_qt.h"
 #include "tests/qt/pty_pair.h"
 
 namespace {

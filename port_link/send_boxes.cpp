@@ -57,7 +57,7 @@ void ZarUdovAduduzi::Send(Port port) {
         side.sendBox.setText("");
         c.TxtDisp2.setSelStart(c.TxtDisp2.text().size());
         side.otherHeaderShown = false;
-    } catch (...) {
+    } catch (const PlatformError&) {
         services.dialogs.MsgBox(side.texts.sendFailureText, "Error", MsgBoxIcon::Critical);
     }
 }

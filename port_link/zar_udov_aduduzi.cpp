@@ -9,21 +9,40 @@ ZarUdovAduduzi::ZarUdovAduduzi(Controls& controls, Services& services_)
 
 ZarUdovAduduzi::PortSide ZarUdovAduduzi::Side(Port port) {
     if (port == Port::A)
-        return {Port::A,       kPortATexts,   comm,         comm2,        RxBytesA,
-                LastRxCharA,   RxCountA,      c.LblReceived, c.RecVHexA,  c.RecVHexAscA,
-                c.SndHexA,     HeaderShownA,  HeaderShownB, LastRxWasA,   LastRxWasB,
-                c.TxtSend,     LastSentA};
-    return {Port::B,       kPortBTexts,   comm2,     comm,          RxBytesB,
-            LastRxCharB,   RxCountB,      c.LblSend, c.RecVHexB,    c.RecVHexAscB,
-            c.SndHexB,     HeaderShownB,  HeaderShownA, LastRxWasB, LastRxWasA,
-            c.TxtSend2,    LastSentB};
-}
-
-void ZarUdovAduduzi::InstallHandlers() {
-    c.TxtSend.GotFocus = [this] { TxtSend_GotFocus(); };
-    c.TxtSend.KeyDown = [this](int key, int shift) { TxtSend_KeyDown(key, shift); };
-    c.TxtSend2.GotFocus = [this] { TxtSend2_GotFocus(); };
-    c.TxtSend2.KeyDown = [this](int key, int shift) { TxtSend2_KeyDown(key, shift); };
+        return {.port = Port::A,
+                .texts = kPortATexts,
+                .comm = comm,
+                .otherComm = comm2,
+                .RxBytes = RxBytesA,
+                .LastRxChar = LastRxCharA,
+                .RxCount = RxCountA,
+                .counterLabel = c.LblReceived,
+                .RecVHex = c.RecVHexA,
+                .RecVHexAsc = c.RecVHexAscA,
+                .SndHex = c.SndHexA,
+                .HeaderShown = HeaderShownA,
+                .otherHeaderShown = HeaderShownB,
+                .LastRxWas = LastRxWasA,
+                .otherLastRxWas = LastRxWasB,
+                .sendBox = c.TxtSend,
+                .LastSent = LastSentA};
+    return {.port = Port::B,
+            .texts = kPortBTexts,
+            .comm = comm2,
+            .otherComm = comm,
+            .RxBytes = RxBytesB,
+            .LastRxChar = LastRxCharB,
+            .RxCount = RxCountB,
+            .counterLabel = c.LblSend,
+            .RecVHex = c.RecVHexB,
+            .RecVHexAsc = c.RecVHexAscB,
+            .SndHex = c.SndHexB,
+            .HeaderShown = HeaderShownB,
+            .otherHeaderShown = HeaderShownA,
+            .LastRxWas = LastRxWasB,
+            .otherLastRxWas = LastRxWasA,
+            .sendBox = c.TxtSend2,
+            .LastSent = LastSentB};
 }
 
 std::filesystem::path ZarUdovAduduzi::SettingsFile() const {

@@ -26,9 +26,6 @@ public:
     ZarUdovAduduzi(const ZarUdovAduduzi&) = delete;
     ZarUdovAduduzi& operator=(const ZarUdovAduduzi&) = delete;
 
-    // Points the controls' events at their handlers.
-    void InstallHandlers();
-
     // Start-up, run once before the window first shows.
     void Form_Load();
     void ClearScreen();

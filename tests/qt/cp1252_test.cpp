@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "qt/cp1252.h"
+#include "qt/base/cp1252.h"
 
 namespace tramlix::qt {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <type_traits>
 
-#include "qt/display_pane_widget.h"
+#include "qt/display_pane/display_pane_widget.h"
 #include "tests/fakes/fake_display_pane.h"
 
 namespace tramlix {

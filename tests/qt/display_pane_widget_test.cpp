@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "platform/keys.h"
-#include "qt/display_pane_widget.h"
-#include "qt/kit_events.h"
+#include "qt/display_pane/display_pane_widget.h"
+#include "qt/kit/kit_events.h"
 
 namespace tramlix::qt {
 namespace {

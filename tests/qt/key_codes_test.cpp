@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "qt/key_codes.h"
+#include "qt/base/key_codes.h"
 
 namespace tramlix::qt {
 namespace {

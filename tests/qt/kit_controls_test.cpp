@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "platform/keys.h"
-#include "qt/kit_check_button.h"
-#include "qt/kit_combo_box.h"
-#include "qt/kit_label.h"
-#include "qt/kit_menu.h"
-#include "qt/kit_panel.h"
-#include "qt/kit_text_box.h"
-#include "qt/twips.h"
+#include "qt/base/twips.h"
+#include "qt/kit/kit_check_button.h"
+#include "qt/kit/kit_combo_box.h"
+#include "qt/kit/kit_label.h"
+#include "qt/kit/kit_menu.h"
+#include "qt/kit/kit_panel.h"
+#include "qt/kit/kit_text_box.h"
 
 namespace tramlix::qt {
 namespace {

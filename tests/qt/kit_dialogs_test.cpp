@@ -7,8 +7,8 @@
 #include <QTimer>
 #include <functional>
 
-#include "qt/dialogs_qt.h"
-#include "qt/kit_text_box.h"
+#include "qt/kit/kit_text_box.h"
+#include "qt/services/dialogs_qt.h"
 
 namespace tramlix::qt {
 namespace {
@@ -30,8 +30,8 @@ void WhenShown(std::function<void(T&)> act) {
     poll->start(10);
 }
 
-TEST(QtDialogs, MsgBoxIsModalWithItsTextTitleAndIconAndLetsTheLoopRun) {
-    QtDialogs dialogs;
+TEST(DialogsQt, MsgBoxIsModalWithItsTextTitleAndIconAndLetsTheLoopRun) {
+    DialogsQt dialogs;
     int ticks = 0;
     QTimer receiving;  // stands for a serial object's arrivals
     QObject::connect(&receiving, &QTimer::timeout, [&] { ++ticks; });
@@ -52,10 +52,10 @@ TEST(QtDialogs, MsgBoxIsModalWithItsTextTitleAndIconAndLetsTheLoopRun) {
     EXPECT_GT(ticks, 0);
 }
 
-TEST(QtDialogs, AMessageShownFromATextBoxLeavesItItsTextAndFocus) {
+TEST(DialogsQt, AMessageShownFromATextBoxLeavesItItsTextAndFocus) {
     QWidget window;
     auto* box = new KitTextBox(&window);
-    QtDialogs dialogs(&window);
+    DialogsQt dialogs(&window);
     window.show();
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
@@ -75,8 +75,8 @@ TEST(QtDialogs, AMessageShownFromATextBoxLeavesItItsTextAndFocus) {
     EXPECT_EQ(box->text(), "AT\r\n");
 }
 
-TEST(QtDialogs, InputBoxGivesTheAnswerOrNothingOnCancel) {
-    QtDialogs dialogs;
+TEST(DialogsQt, InputBoxGivesTheAnswerOrNothingOnCancel) {
+    DialogsQt dialogs;
     QString title;
     WhenShown<QInputDialog>([&](QInputDialog& dialog) {
         title = dialog.windowTitle();
@@ -90,7 +90,7 @@ TEST(QtDialogs, InputBoxGivesTheAnswerOrNothingOnCancel) {
     EXPECT_EQ(dialogs.InputBox("Please Enter Decimal Number", "Title", "5"), std::nullopt);
 }
 
-TEST(QtDialogs, FileFiltersBecomeQtFilters) {
+TEST(DialogsQt, FileFiltersBecomeQtFilters) {
     const std::pair<const char*, const char*> cases[] = {
         {"Plain Text Files (*.txt)|*.txt|", "Plain Text Files (*.txt) (*.txt)"},
         {"All files (*.*)|*.*|", "All files (*.*) (*)"},  // also names without a dot

@@ -12,10 +12,11 @@
 #include <random>
 #include <thread>
 
-#include "port_link/form.h"
+#include "port_link/handlers.h"
+#include "port_link/main_form.h"
 #include "port_link/zar_udov_aduduzi.h"
-#include "qt/serial_factory_qt.h"
-#include "qt/window_builder.h"
+#include "qt/serial/serial_factory_qt.h"
+#include "qt/window/window_builder.h"
 #include "tests/fakes/fake_dialogs.h"
 #include "tests/fakes/temp_folder.h"
 #include "tests/qt/pty_pair.h"
@@ -88,7 +89,7 @@ protected:
                   "InBuff=2048\r\nOutBuff=2048\r\npar25=2\r\npar24=115200\r\npar23=n\r\npar22=8\r\n"
                   "par21=1\r\npar20=0\r\nInBuff2=2048\r\nOutBuff2=2048\r\nDualPort=1\r\n" +
                       std::string(options));
-        logic.InstallHandlers();
+        InstallPortLinkHandlers(logic);
         logic.Form_Load();
         built.window().show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&built.window()));
@@ -112,7 +113,7 @@ protected:
 
     TempFolder folder;
     PtyPair ptyA, ptyB;
-    qt::QtSerialFactory factory{folder.path()};
+    qt::SerialFactoryQt factory{folder.path()};
     FakeDialogs dialogs;
     Services services{factory, dialogs, folder.path()};
     qt::BuiltWindow built{MainForm()};

@@ -3,14 +3,15 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "qt/main_window.h"
-#include "qt/twips.h"
+#include "port_link/main_form.h"
+#include "qt/base/twips.h"
+#include "qt/window/main_window.h"
 
 namespace tramlix::qt {
 namespace {
 
 TEST(MainWindowFrame, IsFramelessFixedSizeAndCentred) {
-    MainWindow window;
+    MainWindow window(MainForm());
     window.show();
     EXPECT_TRUE(window.windowFlags() & Qt::FramelessWindowHint);
     const double dpi = window.screen()->logicalDotsPerInchY();
@@ -22,7 +23,7 @@ TEST(MainWindowFrame, IsFramelessFixedSizeAndCentred) {
 }
 
 TEST(Twips, ConvertAtTheLogicalDpi) {
-    MainWindow window;
+    MainWindow window(MainForm());
     const double dpi = window.screen()->logicalDotsPerInchY();
     EXPECT_EQ(TwipsToPixels(1440, &window), qRound(dpi));
     EXPECT_EQ(TwipsToPixels(0, &window), 0);

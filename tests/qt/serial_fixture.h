@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "qt/serial_object_qt.h"
+#include "qt/serial/serial_object_qt.h"
 #include "tests/qt/pty_pair.h"
 
 namespace tramlix::test {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "qt/line_status.h"
+#include "qt/serial/line_status.h"
 #include "tests/qt/serial_fixture.h"
 
 namespace tramlix::test {

@@ -9,7 +9,7 @@
 #include <sys/resource.h>
 
 #include "platform/errors.h"
-#include "qt/serial_factory_qt.h"
+#include "qt/serial/serial_factory_qt.h"
 #include "tests/qt/serial_fixture.h"
 
 namespace tramlix::test {
@@ -32,7 +32,7 @@ TEST_F(SerialObjectQtTest, OpensClosesAndClosingTwiceDoesNothing) {
 }
 
 TEST_F(SerialObjectQtTest, FactoryObjectsUseTheProgramFolder) {
-    qt::QtSerialFactory factory(folder());
+    qt::SerialFactoryQt factory(folder());
     std::unique_ptr<SerialObject> object = factory.create();
     EXPECT_FALSE(object->portOpen());
     start(*object);

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/errors.h"
-#include "qt/serial_object_qt_settings.h"
+#include "qt/serial/serial_object_qt_settings.h"
 #include "tests/qt/serial_fixture.h"
 
 namespace tramlix::test {

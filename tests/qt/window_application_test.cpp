@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "qt/application.h"
+#include "qt/window/application.h"
 
 namespace tramlix::qt {
 namespace {

@@ -6,16 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "port_link/form.h"
-#include "qt/display_pane_widget.h"
-#include "qt/kit_button.h"
-#include "qt/kit_check_button.h"
-#include "qt/kit_combo_box.h"
-#include "qt/kit_label.h"
-#include "qt/kit_panel.h"
-#include "qt/kit_text_box.h"
-#include "qt/twips.h"
-#include "qt/window_builder.h"
+#include "port_link/main_form.h"
+#include "qt/base/twips.h"
+#include "qt/display_pane/display_pane_widget.h"
+#include "qt/kit/kit_button.h"
+#include "qt/kit/kit_check_button.h"
+#include "qt/kit/kit_combo_box.h"
+#include "qt/kit/kit_label.h"
+#include "qt/kit/kit_panel.h"
+#include "qt/kit/kit_text_box.h"
+#include "qt/window/window_builder.h"
 
 namespace tramlix::qt {
 namespace {

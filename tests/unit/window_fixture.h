@@ -5,7 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "port_link/handlers.h"
 #include "port_link/zar_udov_aduduzi.h"
+#include "workspace/handlers.h"
 #include "tests/fakes/fake_window.h"
 #include "tests/fakes/temp_folder.h"
 
@@ -14,7 +16,10 @@ namespace tramlix::test {
 // The window's logic on fake controls, in a program folder of its own.
 class WindowTest : public ::testing::Test {
 protected:
-    WindowTest() { logic.InstallHandlers(); }
+    WindowTest() {
+        InstallPortLinkHandlers(logic);
+        InstallWorkspaceHandlers(logic);
+    }
 
     // Writes the settings file: section MivraComm with the given key=value lines.
     void Settings(std::string_view lines) {

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+// A window's form as data: every control, its place and look, the focus order
+// and the popup menus. The logic's libraries describe their windows with it;
+// the Qt layer builds the real windows from it.
+namespace tramlix {
+
+enum class ControlKind { Container, Label, Button, ComboBox, TextBox, CheckButton, Frame, DisplayPane };
+
+// What a picture button shows.
+enum class Picture { None, Minimise, Exit, Expand, Scan, Save, Close };
+
+inline constexpr std::uint32_t kDefaultColor = 0xFFFFFFFFu;
+
+struct ControlLayout {
+    std::string_view name;
+    ControlKind kind;
+    std::string_view parent;  // empty: the window itself
+    int left, top;            // twips, inside the parent
+    int width, height;        // twips; 0 × 0 for a label that sizes itself to its text
+    std::string_view caption; // caption or initial text
+    std::uint32_t foreColor = kDefaultColor;  // 0xRRGGBB
+    std::uint32_t backColor = kDefaultColor;  // second colour of a button
+    bool bold = false;
+    bool visible = true;
+    Picture picture = Picture::None;
+};
+
+struct MenuItemLayout {
+    std::string_view menu;
+    std::string_view name;
+    std::string_view caption;
+    std::string_view shortcut;  // "Ctrl+F" or empty
+};
+
+struct MenuLayout {
+    std::string_view name;
+    std::string_view caption;
+};
+
+struct FormLayout {
+    int width, height;  // twips
+    std::uint32_t gradientTop, gradientBottom;
+    std::string_view fontName;  // the controls' font
+    double fontPoints;
+    std::span<const ControlLayout> controls;  // parents come before their children
+    std::span<const std::string_view> focusOrder;
+    std::span<const MenuLayout> menus;
+    std::span<const MenuItemLayout> menuItems;
+};
+
+}  // namespace tramlix

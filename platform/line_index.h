@@ -1,0 +1,60 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace tramlix {
+
+class BreakFinder;
+
+// Where each row of a text pane starts. CR LF, a lone CR and a lone LF end a
+// line; a line wider than the pane goes on over further rows, breaking between
+// any two characters. After a line break at the end of the text stands one
+// more, empty row, where the caret can stand. Positions are byte offsets.
+//
+// Greedy wrapping depends only on the bytes from a row's start onwards, so a
+// change rewraps from the row before it until a row start meets an old one.
+class LineIndex {
+public:
+    // Width of each byte value as drawn, in any unit the row width also uses.
+    using Advances = std::array<std::uint32_t, 256>;
+
+    LineIndex();
+
+    // Takes effect at the next rebuild.
+    void setGeometry(const Advances& advances, std::uint64_t rowWidth);
+    void rebuild(std::string_view text);
+    // `text` already holds the change: at `pos`, `removed` bytes were replaced
+    // by `inserted` bytes. Costs the rows it touches and a shift of the rows after.
+    void replaced(std::string_view text, std::size_t pos, std::size_t removed,
+                  std::size_t inserted);
+
+    std::size_t rowCount() const { return rows_.size(); }
+    std::size_t rowStart(std::size_t row) const { return rows_[row]; }
+    // Start of the next row, or the text's end for the last row.
+    std::size_t rowLimit(std::size_t row) const;
+    // End of the row's characters: its line break, if any, left out.
+    std::size_t rowEnd(std::string_view text, std::size_t row) const;
+    // The row a caret at `pos` stands in (at a wrap, the later row).
+    std::size_t rowOf(std::size_t pos) const;
+
+private:
+    std::size_t rowEndFrom(std::string_view text, std::size_t start, BreakFinder& breaks) const;
+    std::size_t fixedRowEnd(std::string_view text, std::size_t start, BreakFinder& breaks) const;
+    std::size_t measuredRowEnd(std::string_view text, std::size_t start) const;
+    void growRows(std::size_t extra);
+    template <typename Emit>
+    void wrapToEnd(std::string_view text, std::size_t start, Emit emit) const;
+
+    std::array<std::uint64_t, 256> measure_{};  // the advances; line breaks wider than a row
+    std::uint64_t rowWidth_ = 0;
+    std::size_t columns_ = 0;  // > 0 when every byte is equally wide
+    std::size_t textSize_ = 0;
+    std::vector<std::size_t> rows_;
+    std::vector<std::size_t> fresh_;  // kept to spare an allocation per append
+};
+
+}  // namespace tramlix

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace tramlix {
+
+// The display pane's bytes. A flood appends to it for hours, so growing must
+// never copy what is already there: the bytes live in memory that the system
+// can enlarge in place (on Linux by remapping pages). A whole text handed over
+// is adopted as it is, without a copy; the first change after that moves it
+// into growable memory.
+class TextBuffer {
+public:
+    TextBuffer() = default;
+    ~TextBuffer();
+    TextBuffer(const TextBuffer&) = delete;
+    TextBuffer& operator=(const TextBuffer&) = delete;
+
+    std::string_view view() const { return grown_ ? std::string_view(grown_, size_) : adopted_; }
+    operator std::string_view() const { return view(); }
+    std::size_t size() const { return grown_ ? size_ : adopted_.size(); }
+    char operator[](std::size_t i) const { return view()[i]; }
+    std::string substr(std::size_t pos, std::size_t count) const {
+        return std::string(view().substr(pos, count));
+    }
+    bool startsWithAt(std::size_t pos, std::string_view bytes) const {
+        return pos <= size() && view().substr(pos).starts_with(bytes);
+    }
+
+    void assign(std::string text);
+    void append(std::string_view bytes);
+    void replace(std::size_t pos, std::size_t removed, std::string_view bytes);
+
+private:
+    void reserve(std::size_t needed);
+
+    std::string adopted_;
+    char* grown_ = nullptr;  // once set, the text lives here
+    std::size_t size_ = 0;
+    std::size_t capacity_ = 0;
+};
+
+// Growable memory of the platform. GrowBytes returns a block of `newCapacity`
+// bytes holding the first `oldCapacity` bytes of `block` (nullptr: a new block),
+// moving pages rather than bytes where it can; it throws std::bad_alloc.
+char* GrowBytes(char* block, std::size_t oldCapacity, std::size_t newCapacity);
+void ReleaseBytes(char* block, std::size_t capacity);
+
+// Asks for large pages for [data, data + size); a hint, nothing more.
+void AdviseLargePages(char* data, std::size_t size);
+
+}  // namespace tramlix

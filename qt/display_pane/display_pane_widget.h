@@ -1,0 +1,117 @@
+#pragma once
+
+#include <QAbstractScrollArea>
+#include <QTimer>
+#include <string>
+
+#include "platform/display_pane.h"
+#include "platform/line_index.h"
+#include "platform/text_buffer.h"
+#include "qt/display_pane/display_pane_font.h"
+
+namespace tramlix::qt {
+
+// The display pane on Qt: a byte buffer with an index of row starts, so that
+// appending costs the new bytes and painting costs the visible rows, whatever
+// the size of the text. Changes made by the program are shown at most about
+// 60 times a second; what the user does is shown at once.
+class DisplayPaneWidget : public QAbstractScrollArea, public DisplayPane {
+    Q_OBJECT
+public:
+    explicit DisplayPaneWidget(QWidget* parent = nullptr);
+
+    std::string_view text() const override { return text_.view(); }
+    void setText(std::string text) override;
+    void append(std::string_view bytes) override;
+    std::size_t selStart() const override;
+    void setSelStart(std::size_t position) override;
+    void setSelLength(std::size_t length) override;
+    std::size_t selLength() const override;
+    std::string selText() const override;
+    void setSelFontSize(int points) override;
+    void setFontName(std::string_view name) override;
+    void setLocked(bool locked) override { locked_ = locked; }
+    bool locked() const override { return locked_; }
+    void setFocus() override;
+
+    const QFont& paneFont() const { return font_; }
+    std::size_t rowCount() {
+        ensureRows();
+        return index_.rowCount();
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    // Layout and view (display_pane_widget.cpp).
+    void applyFont();
+    std::uint64_t wrapWidth() const;
+    void markRowsStale(std::size_t keepAtTop);
+    void ensureRows();
+    void scheduleRefresh();
+    void refresh();
+    void updateScrollRange();
+    void ensureCaretVisible();
+    int visibleRows() const;
+    std::size_t topRow() const;
+
+    // Editing and caret (display_pane_widget.cpp).
+    void replaceSelection(std::string_view bytes);
+    void rowsChanged(std::size_t at, std::size_t removed, std::size_t added);
+    void reportMouseDown(const QMouseEvent* event);
+    void moveCaret(std::size_t position, bool extend);
+    void selectWordAt(std::size_t position);
+    std::size_t previousChar(std::size_t position) const;
+    std::size_t nextChar(std::size_t position) const;
+    std::size_t previousWord(std::size_t position) const;
+    std::size_t nextWord(std::size_t position) const;
+    bool isWordByte(std::size_t position) const;
+
+    // Keys (display_pane_keys.cpp).
+    bool handleClipboardKey(QKeyEvent* event);
+    bool handleMotionKey(QKeyEvent* event);
+    bool handleEditKey(QKeyEvent* event);
+    std::size_t rowMotion(std::ptrdiff_t rows) const;
+
+    // Geometry and painting (display_pane_paint.cpp).
+    void paintRow(QPainter& painter, std::size_t row, int y) const;
+    void paintCaret(QPainter& painter) const;
+    QRect caretRect() const;
+    std::uint64_t xOf(std::size_t position) const;  // in 1/64 pixel from the row's start
+    std::size_t positionAtX(std::size_t row, std::uint64_t x, bool nearest) const;
+    std::size_t positionAt(QPoint point, bool nearest) const;
+    void blink();
+
+    TextBuffer text_;
+    LineIndex index_;
+    std::size_t anchor_ = 0;  // the fixed end of the selection
+    std::size_t caret_ = 0;   // the moving end
+    bool locked_ = true;
+
+    std::string fontName_ = "MS Sans Serif";
+    qreal fontPoints_ = 8.25;
+    QFont font_;
+    PaneGlyphs glyphs_;
+    std::uint64_t laidOutWidth_ = 0;
+    bool rowsStale_ = false;     // index_ waits for a rebuild
+    std::size_t staleTop_ = 0;   // the position to show at the top after it
+
+    QTimer refreshTimer_;
+    QTimer blinkTimer_;
+    bool caretPending_ = false;  // bring the caret into view at the next refresh
+    bool caretShown_ = true;
+    bool selecting_ = false;     // the left button is down
+    std::uint64_t goalX_ = 0;    // where Up and Down aim, in 1/64 pixel
+    bool goalValid_ = false;
+};
+
+}  // namespace tramlix::qt

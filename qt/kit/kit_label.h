@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QLabel>
+#include <QTimer>
+#include <string>
+
+#include "platform/controls.h"
+#include "qt/kit/kit_control.h"
+
+namespace tramlix::qt {
+
+// A transparent label. Sized to its text unless given a size of its own, in
+// which case it wraps its text within that width. Mouse positions are in twips.
+class KitLabel final : public KitControl<QLabel, Label> {
+public:
+    explicit KitLabel(QWidget* parent = nullptr);
+
+    std::string caption() const override { return caption_; }
+    void setCaption(std::string_view caption) override;
+
+    // A fixed size: no more sizing to the text; long text wraps.
+    void setFixedPlace(const QRect& place);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    void showCaption();
+
+    std::string caption_;
+    bool autoSize_ = true;
+    // A counter label is rewritten by every receive event; laying the text out
+    // again each time would cost a flood more than the data, so what is shown
+    // follows the caption at most about 60 times a second.
+    QTimer showTimer_;
+};
+
+}  // namespace tramlix::qt

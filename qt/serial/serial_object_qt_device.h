@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QSerialPort>
+#include <QString>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "qt/serial/line_status.h"
+#include "qt/serial/serial_object_qt_settings.h"
+
+// What the serial object needs of the operating system beyond QSerialPort; one
+// implementation per platform (serial_object_qt_posix.cpp, ..._win.cpp).
+namespace tramlix::qt {
+
+struct SerialDevice {
+    std::string label;  // "COM3"
+    std::string path;   // what was looked up, for messages (Windows-1252): "/dev/ttyS2"
+    QString location;   // what QSerialPort opens
+    std::string key;    // the same for every name of one device
+
+    std::string describe() const { return label + " (" + path + ")"; }
+};
+
+// The device that port number `number` names. Throws PlatformError when there
+// is none.
+SerialDevice findSerialDevice(int number, const std::filesystem::path& programFolder);
+
+// The stop bits to give QSerialPort, or nothing when the platform can't send
+// these stop bits with these data bits.
+std::optional<QSerialPort::StopBits> nativeStopBits(StopBits stopBits,
+                                                    QSerialPort::DataBits dataBits);
+
+// Turns XON/XOFF on in addition to the RTS/CTS that QSerialPort set on the open
+// port. Returns an empty text, or what the system said when it failed.
+std::string addSoftwareFlowControl(NativeSerialHandle handle);
+
+// Waits, at most `milliseconds`, until the driver has sent every byte it holds.
+void waitUntilSent(NativeSerialHandle handle, int milliseconds);
+
+// Whether the device behind an open port is gone (unplugged, hung up), as
+// opposed to a passing read or write error.
+bool deviceGone(NativeSerialHandle handle);
+
+}  // namespace tramlix::qt

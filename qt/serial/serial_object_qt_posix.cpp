@@ -1,0 +1,77 @@
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <system_error>
+#include <thread>
+
+#include "platform/errors.h"
+#include "qt/base/cp1252.h"
+#include "qt/serial/serial_object_qt_device.h"
+
+namespace tramlix::qt {
+
+SerialDevice findSerialDevice(int number, const std::filesystem::path& programFolder) {
+    namespace fs = std::filesystem;
+    SerialDevice device;
+    device.label = "COM" + std::to_string(number);
+    // A COMn entry in the program folder (normally a link to the device) names the
+    // port; a dangling link must not fall back to an unrelated /dev/ttyS port.
+    const fs::path link = programFolder / device.label;
+    std::error_code error;
+    const bool linked = fs::symlink_status(link, error).type() != fs::file_type::not_found;
+    const fs::path path = linked ? link : fs::path("/dev/ttyS" + std::to_string(number - 1));
+    device.path = QStringToBytes(QString::fromStdString(path.string()));
+    const fs::path canonical = fs::canonical(path, error);
+    if (error) throw PlatformError(device.describe() + ": " + error.message());
+    device.key = canonical.string();
+    // QSerialPort names its lock file after the real device, so other programs
+    // that lock it see the same name.
+    device.location = QString::fromStdString(device.key);
+    return device;
+}
+
+std::optional<QSerialPort::StopBits> nativeStopBits(StopBits stopBits,
+                                                    QSerialPort::DataBits dataBits) {
+    switch (stopBits) {
+    case StopBits::One: return QSerialPort::OneStop;
+    case StopBits::Two: return QSerialPort::TwoStop;
+    case StopBits::OneAndHalf: break;
+    }
+    // termios has no 1.5; a UART sends 1.5 stop bits for "two" on 5-bit frames.
+    if (dataBits == QSerialPort::Data5) return QSerialPort::TwoStop;
+    return std::nullopt;
+}
+
+std::string addSoftwareFlowControl(NativeSerialHandle handle) {
+    termios settings{};
+    if (::tcgetattr(handle, &settings) == -1) return std::strerror(errno);
+    settings.c_cflag |= CRTSCTS;
+    // The same flags QSerialPort sets for XON/XOFF alone.
+    settings.c_iflag |= IXON | IXOFF | IXANY;
+    if (::tcsetattr(handle, TCSANOW, &settings) == -1) return std::strerror(errno);
+    return {};
+}
+
+void waitUntilSent(NativeSerialHandle handle, int milliseconds) {
+    // tcdrain() could wait for ever on a port held by flow control.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    int queued = 0;
+    while (::ioctl(handle, TIOCOUTQ, &queued) == 0 && queued > 0 &&
+           std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+}
+
+bool deviceGone(NativeSerialHandle handle) {
+    pollfd poller{handle, POLLIN, 0};
+    if (::poll(&poller, 1, 0) == 1 && (poller.revents & (POLLHUP | POLLERR | POLLNVAL)))
+        return true;
+    // A hung-up terminal refuses every request with EIO; an unplugged one with ENODEV/ENXIO.
+    termios settings{};
+    return ::tcgetattr(handle, &settings) == -1;
+}
+
+}  // namespace tramlix::qt

@@ -1,0 +1,80 @@
+#include "qt/services/dialogs_qt.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QStringList>
+
+#include "qt/base/cp1252.h"
+
+namespace tramlix::qt {
+namespace {
+
+QMessageBox::Icon ToQt(MsgBoxIcon icon) {
+    switch (icon) {
+    case MsgBoxIcon::Critical: return QMessageBox::Critical;
+    case MsgBoxIcon::Exclamation: return QMessageBox::Warning;
+    case MsgBoxIcon::Information: return QMessageBox::Information;
+    case MsgBoxIcon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+// A dialog without a title of its own carries the program's name.
+QString DialogTitle(std::string_view title) {
+    return title.empty() ? QApplication::applicationName() : BytesToQString(title);
+}
+
+// "*.*" means every file, also one without a dot in its name.
+QString Patterns(const QString& patterns) {
+    QStringList out;
+    for (const QString& pattern : patterns.split(';', Qt::SkipEmptyParts)) {
+        const QString trimmed = pattern.trimmed();
+        out << (trimmed == QLatin1String("*.*") ? QStringLiteral("*") : trimmed);
+    }
+    return out.join(' ');
+}
+
+}  // namespace
+
+DialogsQt::DialogsQt(QWidget* parent) : parent_(parent) {}
+
+void DialogsQt::MsgBox(std::string_view text, std::string_view title, MsgBoxIcon icon) {
+    QMessageBox box(ToQt(icon), BytesToQString(title), BytesToQString(text), QMessageBox::Ok,
+                    parent_);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+std::optional<std::string> DialogsQt::InputBox(std::string_view prompt, std::string_view title,
+                                               std::string_view defaultText) {
+    QInputDialog dialog(parent_);
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setWindowTitle(DialogTitle(title));
+    dialog.setLabelText(BytesToQString(prompt));
+    dialog.setTextValue(BytesToQString(defaultText));
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return QStringToBytes(dialog.textValue());
+}
+
+std::filesystem::path DialogsQt::OpenFile(const std::filesystem::path& fileName,
+                                          std::string_view filter) {
+    const QString chosen = QFileDialog::getOpenFileName(
+        parent_, QString(), QString::fromStdU16String(fileName.u16string()), FileDialogFilter(filter));
+    return std::filesystem::path(chosen.toStdU16String());
+}
+
+void DialogsQt::Beep() { QApplication::beep(); }
+
+QString FileDialogFilter(std::string_view filter) {
+    const QStringList parts = BytesToQString(filter).split('|');
+    QStringList entries;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        if (parts[i].isEmpty() && parts[i + 1].isEmpty()) continue;
+        entries << parts[i] + QStringLiteral(" (") + Patterns(parts[i + 1]) + QLatin1Char(')');
+    }
+    return entries.join(QStringLiteral(";;"));
+}
+
+}  // namespace tramlix::qt

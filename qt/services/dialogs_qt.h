@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include "platform/dialogs.h"
+
+namespace tramlix::qt {
+
+// Modal Qt dialogs over the main window. Each runs a nested event loop, so the
+// serial objects' receive handlers keep running while one is up.
+class DialogsQt final : public Dialogs {
+public:
+    explicit DialogsQt(QWidget* parent = nullptr);
+
+    // The dialogs' owner window, once it exists.
+    void setParent(QWidget* parent) { parent_ = parent; }
+
+    void MsgBox(std::string_view text, std::string_view title, MsgBoxIcon icon) override;
+    std::optional<std::string> InputBox(std::string_view prompt, std::string_view title,
+                                        std::string_view defaultText) override;
+    std::filesystem::path OpenFile(const std::filesystem::path& fileName,
+                                   std::string_view filter) override;
+    void Beep() override;
+
+private:
+    QPointer<QWidget> parent_;
+};
+
+// "Text (*.txt)|*.txt|All (*.*)|*.*|" to Qt's "Text (*.txt) (*.txt);;All (*.*) (*)".
+QString FileDialogFilter(std::string_view filter);
+
+}  // namespace tramlix::qt

@@ -1,0 +1,42 @@
+#include "qt/window/application.h"
+
+#include <QApplication>
+#include <QByteArray>
+#include <string>
+#include <utility>
+
+#include "port_link/handlers.h"
+#include "port_link/main_form.h"
+#include "workspace/handlers.h"
+
+namespace tramlix::qt {
+
+std::filesystem::path ProgramFolder() {
+    const QByteArray utf8 = QCoreApplication::applicationDirPath().toUtf8();
+    return std::filesystem::path(std::u8string(reinterpret_cast<const char8_t*>(utf8.constData()),
+                                               static_cast<std::size_t>(utf8.size())));
+}
+
+Application::Application(std::filesystem::path programFolder)
+    : programFolder_(std::move(programFolder)),
+      serialFactory_(programFolder_),
+      window_(MainForm()),
+      services_{serialFactory_, dialogs_, programFolder_},
+      logic_(window_.controls(), services_) {
+    QCoreApplication::setApplicationName(QStringLiteral("Tramlix"));
+    dialogs_.setParent(&window_.window());
+}
+
+void Application::start() {
+    InstallPortLinkHandlers(logic_);
+    InstallWorkspaceHandlers(logic_);
+    logic_.Form_Load();
+}
+
+int Application::run() {
+    start();
+    window_.window().show();
+    return QApplication::exec();
+}
+
+}  // namespace tramlix::qt

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+
+#include "port_link/window_controls.h"
+#include "port_link/zar_udov_aduduzi.h"
+#include "qt/serial/serial_factory_qt.h"
+#include "qt/services/dialogs_qt.h"
+#include "qt/window/window_builder.h"
+
+namespace tramlix::qt {
+
+// The program put together: services, the main window and its logic. Members are
+// destroyed in reverse order, so the logic (and the serial objects it holds) goes
+// before the widgets it refers to. A QApplication must exist first.
+class Application {
+public:
+    explicit Application(std::filesystem::path programFolder);
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // Start-up: the handlers in place, then the logic's own start-up (which may
+    // show modal messages before the window does).
+    void start();
+    // Start-up, then the window shows; returns when the program ends.
+    int run();
+
+    BuiltWindow& window() { return window_; }
+    ZarUdovAduduzi& logic() { return logic_; }
+
+private:
+    std::filesystem::path programFolder_;
+    SerialFactoryQt serialFactory_;
+    DialogsQt dialogs_;
+    BuiltWindow window_;
+    Services services_;
+    ZarUdovAduduzi logic_;
+};
+
+// The folder of the executable: where the settings file and the receive log live.
+std::filesystem::path ProgramFolder();
+
+}  // namespace tramlix::qt

@@ -1,0 +1,38 @@
+#include "qt/window/main_window.h"
+
+#include <QGuiApplication>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QScreen>
+
+#include "qt/base/twips.h"
+
+namespace tramlix::qt {
+
+QColor FormColor(std::uint32_t rgb) {
+    return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+}
+
+MainWindow::MainWindow(const FormLayout& form, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
+      gradientTop_(FormColor(form.gradientTop)),
+      gradientBottom_(FormColor(form.gradientBottom)) {
+    setObjectName("ZarUdovAduduzi");
+    setWindowTitle(QString());
+    setFixedSize(TwipsToPixels(form.width, this), TwipsToPixels(form.height, this));
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame(QPoint(), size());
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
+
+void MainWindow::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    QLinearGradient gradient(0, 0, 0, height());
+    gradient.setColorAt(0.0, gradientTop_);
+    gradient.setColorAt(1.0, gradientBottom_);
+    painter.fillRect(rect(), gradient);
+}
+
+}  // namespace tramlix::qt

@@ -1,0 +1,237 @@
+#include "qt/window/window_builder.h"
+
+#include <QFontDatabase>
+#include <QKeySequence>
+
+#include "qt/base/cp1252.h"
+#include "qt/base/twips.h"
+#include "qt/display_pane/display_pane_widget.h"
+#include "qt/kit/kit_button.h"
+#include "qt/kit/kit_check_button.h"
+#include "qt/kit/kit_combo_box.h"
+#include "qt/kit/kit_label.h"
+#include "qt/kit/kit_panel.h"
+#include "qt/kit/kit_text_box.h"
+
+namespace tramlix::qt {
+namespace {
+
+// Close in look and width to the form's font, where that one is missing. The
+// form's captions are placed for its narrow metrics: DejaVu Sans is a tenth
+// wider than its condensed cut and would push "FlowControl:" past its panel's
+// edge, so the condensed cut comes first.
+constexpr const char* kSansFallbacks[] = {"Microsoft Sans Serif", "Tahoma", "Arial",
+                                          "Liberation Sans", "Nimbus Sans",
+                                          "DejaVu Sans Condensed", "DejaVu Sans"};
+
+// The form keeps the line monitor's check button greyed until the settings say otherwise.
+constexpr int kCheckButtonDesignValue = 2;
+
+QString ToQString(std::string_view bytes) { return BytesToQString(bytes); }
+
+void SetTextColor(QWidget& widget, std::uint32_t rgb) {
+    if (rgb == kDefaultColor) return;
+    QPalette colours = widget.palette();
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        colours.setColor(role, FormColor(rgb));
+    widget.setPalette(colours);
+}
+
+void SetBackColor(QWidget& widget, std::uint32_t rgb) {
+    if (rgb == kDefaultColor) return;
+    if (auto* button = dynamic_cast<KitButton*>(&widget)) {
+        button->setSecondColor(FormColor(rgb));
+        return;
+    }
+    QPalette colours = widget.palette();
+    colours.setColor(QPalette::Button, FormColor(rgb));
+    colours.setColor(QPalette::Base, FormColor(rgb));
+    widget.setPalette(colours);
+}
+
+QWidget* CreateContainer(const ControlLayout& layout, QWidget* parent) {
+    auto* panel = new KitPanel(parent);
+    panel->setCaption(layout.caption);
+    panel->setGeometry(TwipsRect(layout.left, layout.top, layout.width, layout.height, panel));
+    panel->setHeight(layout.height);
+    // The background panel and the status line have no caption of their own
+    // and are not worth a stop of the Tab key.
+    if (layout.caption.empty()) panel->setFocusPolicy(Qt::NoFocus);
+    if (layout.parent.empty()) panel->setPlain(true);
+    return panel;
+}
+
+QWidget* CreateLabel(const ControlLayout& layout, QWidget* parent) {
+    auto* label = new KitLabel(parent);
+    if (layout.width > 0 && layout.height > 0) {
+        label->setFixedPlace(TwipsRect(layout.left, layout.top, layout.width, layout.height, label));
+    } else {
+        label->move(TwipsToPixels(layout.left, label), TwipsToPixels(layout.top, label));
+    }
+    if (layout.bold) {
+        QFont bold = label->font();
+        bold.setBold(true);
+        label->setFont(bold);
+    }
+    label->setCaption(layout.caption);  // after the font: a label sizes itself to it
+    return label;
+}
+
+QWidget* CreateButton(const ControlLayout& layout, QWidget* parent) {
+    auto* button = new KitButton(parent);
+    button->setPicture(layout.picture);  // its caption is never shown
+    return button;
+}
+
+QWidget* CreateComboBox(const ControlLayout& layout, QWidget* parent) {
+    auto* box = new KitComboBox(parent);
+    box->setText(layout.caption);
+    return box;
+}
+
+QWidget* CreateTextBox(const ControlLayout& layout, QWidget* parent) {
+    auto* box = new KitTextBox(parent);
+    box->setText(layout.caption);
+    return box;
+}
+
+QWidget* CreateCheckButton(const ControlLayout& layout, QWidget* parent) {
+    auto* button = new KitCheckButton(parent);
+    button->setAccessibleName(ToQString(layout.caption));  // its caption is a label beside it
+    button->setValue(kCheckButtonDesignValue);
+    return button;
+}
+
+QWidget* CreateOfKind(const ControlLayout& layout, QWidget* parent) {
+    switch (layout.kind) {
+    case ControlKind::Container: return CreateContainer(layout, parent);
+    case ControlKind::Label: return CreateLabel(layout, parent);
+    case ControlKind::Button: return CreateButton(layout, parent);
+    case ControlKind::ComboBox: return CreateComboBox(layout, parent);
+    case ControlKind::TextBox: return CreateTextBox(layout, parent);
+    case ControlKind::CheckButton: return CreateCheckButton(layout, parent);
+    case ControlKind::Frame: return new KitFrame(parent);
+    case ControlKind::DisplayPane: return new DisplayPaneWidget(parent);
+    }
+    throw std::logic_error("A control of the form has an unknown kind");
+}
+
+}  // namespace
+
+QFont KitFont(std::string_view family, double points) {
+    QFont font;
+    const QString wanted = ToQString(family);
+    if (QFontDatabase::hasFamily(wanted)) {
+        font.setFamily(wanted);
+    } else {
+        font.setStyleHint(QFont::SansSerif);
+        font.setFamily(QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
+        for (const char* fallback : kSansFallbacks) {
+            if (!QFontDatabase::hasFamily(fallback)) continue;
+            font.setFamily(fallback);
+            break;
+        }
+    }
+    font.setPointSizeF(points);
+    return font;
+}
+
+BuiltWindow::BuiltWindow(const FormLayout& form) : window_(std::make_unique<MainWindow>(form)) {
+    build(form);
+    controls_ = makeControls();
+}
+
+BuiltWindow::~BuiltWindow() = default;
+
+void BuiltWindow::build(const FormLayout& form) {
+    window_->setFont(KitFont(form.fontName, form.fontPoints));
+    // Created in the form's order, so each control lies over those listed before
+    // it in the same parent: the drag labels come first in their panels, and the
+    // settings panels, listed after what they cover when expanded, lie over it.
+    for (const ControlLayout& layout : form.controls) {
+        QWidget* parent = layout.parent.empty() ? window_.get() : widget(layout.parent);
+        QWidget* created = create(layout, parent);
+        if (!widgets_.emplace(std::string(layout.name), created).second)
+            throw std::logic_error("The form names \"" + std::string(layout.name) + "\" twice");
+    }
+    leaveCaptionsToLabels(form);
+    setFocusOrder(form);
+    buildMenus(form);
+}
+
+void BuiltWindow::leaveCaptionsToLabels(const FormLayout& form) {
+    // A label with the panel's own caption lying over its header ("Menu",
+    // "Functions") would show the same word twice, a few pixels apart.
+    for (const ControlLayout& panelLayout : form.controls) {
+        if (panelLayout.kind != ControlKind::Container || panelLayout.caption.empty()) continue;
+        auto& panel = find<KitPanel>(panelLayout.name);
+        const QRect header = panel.headerRect().translated(panel.pos());
+        for (const ControlLayout& labelLayout : form.controls) {
+            if (labelLayout.kind != ControlKind::Label || labelLayout.parent != panelLayout.parent ||
+                labelLayout.caption != panelLayout.caption)
+                continue;
+            if (widget(labelLayout.name)->geometry().intersects(header)) panel.setCaptionShown(false);
+        }
+    }
+}
+
+QWidget* BuiltWindow::create(const ControlLayout& layout, QWidget* parent) {
+    QWidget* created = CreateOfKind(layout, parent);
+    created->setObjectName(ToQString(layout.name));
+    if (layout.kind != ControlKind::Container && layout.kind != ControlKind::Label)
+        created->setGeometry(TwipsRect(layout.left, layout.top, layout.width, layout.height, created));
+    SetTextColor(*created, layout.foreColor);
+    SetBackColor(*created, layout.backColor);
+    if (!layout.visible) created->hide();
+    return created;
+}
+
+void BuiltWindow::setFocusOrder(const FormLayout& form) {
+    // Controls that take no focus, or are hidden or disabled, are passed over by Qt.
+    QWidget* previous = nullptr;
+    for (std::string_view name : form.focusOrder) {
+        QWidget* next = widget(name);
+        if (previous) QWidget::setTabOrder(previous, next);
+        previous = next;
+    }
+}
+
+void BuiltWindow::buildMenus(const FormLayout& form) {
+    for (const MenuLayout& layout : form.menus)
+        menus_.emplace(std::string(layout.name), new KitMenu(ToQString(layout.caption), window_.get()));
+    for (const MenuItemLayout& layout : form.menuItems) {
+        KitMenu& owner = menu(layout.menu);
+        auto* item = new KitMenuItem(ToQString(layout.caption), &owner);
+        item->setObjectName(ToQString(layout.name));
+        owner.addAction(item);
+        if (!layout.shortcut.empty()) {
+            item->setShortcut(QKeySequence(ToQString(layout.shortcut)));
+            window_->addAction(item);  // the menus are hidden: the window carries the key
+        }
+        items_.emplace(std::string(layout.name), item);
+    }
+}
+
+QWidget* BuiltWindow::widget(std::string_view name) const {
+    const auto found = widgets_.find(name);
+    if (found == widgets_.end())
+        throw std::logic_error("The main window has no control named \"" + std::string(name) + "\"");
+    return found->second;
+}
+
+KitMenu& BuiltWindow::menu(std::string_view name) const {
+    const auto found = menus_.find(name);
+    if (found == menus_.end())
+        throw std::logic_error("The main window has no menu named \"" + std::string(name) + "\"");
+    return *found->second;
+}
+
+KitMenuItem& BuiltWindow::menuItem(std::string_view name) const {
+    const auto found = items_.find(name);
+    if (found == items_.end())
+        throw std::logic_error("The main window has no menu item named \"" + std::string(name) +
+                               "\"");
+    return *found->second;
+}
+
+}  // namespace tramlix::qt

@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+#include "platform/text_buffer.h"
+
+namespace tramlix {
+namespace {
+
+TEST(TextBuffer, AdoptsAWholeTextWithoutCopying) {
+    std::string text(1000, 'x');
+    const char* bytes = text.data();
+    TextBuffer buffer;
+    buffer.assign(std::move(text));
+    EXPECT_EQ(buffer.view().data(), bytes);
+    buffer.append("yz");
+    EXPECT_EQ(buffer.view(), std::string(1000, 'x') + "yz");
+}
+
+TEST(TextBuffer, FirstChangeOfABigAdoptedTextMayShrinkIt) {
+    TextBuffer buffer;
+    buffer.assign(std::string(4 << 20, 'x'));
+    buffer.replace(0, (4 << 20) - 10, "");
+    EXPECT_EQ(buffer.view(), std::string(10, 'x'));
+}
+
+TEST(TextBuffer, BytesTakenFromItsOwnText) {
+    TextBuffer buffer;
+    buffer.assign("abc");
+    buffer.append(buffer.view());  // moves into growable memory on the way
+    EXPECT_EQ(buffer.view(), "abcabc");
+    const std::string big(3 << 20, 'y');
+    buffer.append(big);
+    buffer.append(buffer.view().substr(0, 4));  // the block grows, and may move
+    EXPECT_EQ(buffer.size(), 6 + big.size() + 4);
+    EXPECT_EQ(buffer.view().substr(buffer.size() - 4), "abca");
+    buffer.replace(1, 2, buffer.view().substr(3, 3));
+    EXPECT_EQ(buffer.view().substr(0, 6), "aabcab");
+}
+
+// Random edits against a std::string doing the same, across many growth steps.
+TEST(TextBuffer, EditsMatchAPlainString) {
+    std::mt19937 random(7);
+    TextBuffer buffer;
+    std::string model;
+    for (int step = 0; step < 3000; ++step) {
+        const std::string bytes(random() % 9000, static_cast<char>('a' + step % 26));
+        switch (random() % 10) {
+            case 0: {
+                const std::size_t pos = model.empty() ? 0 : random() % model.size();
+                const std::size_t removed = random() % 50;
+                buffer.replace(pos, removed, bytes.substr(0, 5));
+                model.replace(pos, std::min(removed, model.size() - pos), bytes.substr(0, 5));
+                break;
+            }
+            case 1:
+                if (step % 500 == 1) {
+                    buffer.assign(bytes);
+                    model = bytes;
+                }
+                break;
+            default:
+                buffer.append(bytes);
+                model += bytes;
+        }
+        ASSERT_EQ(buffer.size(), model.size()) << step;
+    }
+    EXPECT_TRUE(buffer.view() == model);
+    EXPECT_TRUE(buffer.startsWithAt(model.size(), ""));
+    EXPECT_FALSE(buffer.startsWithAt(model.size() + 1, ""));
+}
+
+}  // namespace
+}  // namespace tramlix
