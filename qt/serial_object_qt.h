@@ -62,6 +62,7 @@ private:
 
     void onReadyRead();
     void onError(QSerialPort::SerialPortError error);
+    void onLineStatusTimer();
     void checkLineStatus();
     bool receiveDue() const;
     void raise(int code);
@@ -70,8 +71,12 @@ private:
 
     std::filesystem::path programFolder_;
     std::unique_ptr<LineStatusSource> lineStatus_;
-    QSerialPort port_;
-    QTimer lineStatusTimer_;
+    // Held by pointer: when OnComm releases the object inside a signal of one of
+    // them, Qt still writes to the sender after the emit returns.
+    std::unique_ptr<QSerialPort> port_;
+    std::unique_ptr<QTimer> lineStatusTimer_;
+    int inSignal_ = 0;  // signals of port_ or lineStatusTimer_ being handled
+    class SignalScope;
 
     SerialSettings settings_;
     std::int32_t handshaking_ = 0;

@@ -203,17 +203,30 @@ TEST_F(SerialObjectQtTest, OnCommIsNeverReentrantAndLosesNothingMeanwhile) {
     EXPECT_GE(calls, 2);
 }
 
-TEST_F(SerialObjectQtTest, ReleasingTheObjectInsideOnCommIsSafe) {
+// The port is closed at once (a new object takes the device inside the same
+// handler); what QSerialPort still touches after its signal must outlive it.
+TEST_F(SerialObjectQtTest, ReleasingTheObjectInsideOnCommFreesTheDeviceAtOnce) {
     auto object = makeObject();
+    std::unique_ptr<qt::SerialObjectQt> next;
     int calls = 0;
     object->setOnComm([&] {
         ++calls;
         object.reset();
+        next = makeObject();
+        try {
+            start(*next);
+        } catch (const PlatformError& error) {
+            ADD_FAILURE() << error.what();
+        }
     });
     start(*object);
     pty_.write("x");
-    EXPECT_TRUE(waitFor([&] { return !object; }));
-    QTest::qWait(50);
+    ASSERT_TRUE(waitFor([&] { return next != nullptr; }));
+    EXPECT_TRUE(next->portOpen());
+    CommRecorder recorder;
+    recorder.attach(*next);
+    pty_.write("y");
+    EXPECT_TRUE(waitFor([&] { return recorder.bytes == "y"; }));
     EXPECT_EQ(calls, 1);
 }
 
