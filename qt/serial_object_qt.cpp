@@ -44,23 +44,22 @@ SerialObjectQt::SerialObjectQt(std::filesystem::path programFolder,
                                std::unique_ptr<LineStatusSource> lineStatus)
     : programFolder_(std::move(programFolder)),
       lineStatus_(std::move(lineStatus)),
-      port_(std::make_unique<QSerialPort>()),
-      lineStatusTimer_(std::make_unique<QTimer>()) {
-    connect(port_.get(), &QSerialPort::readyRead, this, &SerialObjectQt::onReadyRead);
-    connect(port_.get(), &QSerialPort::errorOccurred, this, &SerialObjectQt::onError);
-    lineStatusTimer_->setInterval(kLineStatusMilliseconds);
-    connect(lineStatusTimer_.get(), &QTimer::timeout, this, &SerialObjectQt::onLineStatusTimer);
+      parts_(std::make_unique<Parts>()),
+      port_(parts_->port),
+      lineStatusTimer_(parts_->lineStatusTimer) {
+    connect(&port_, &QSerialPort::readyRead, this, &SerialObjectQt::onReadyRead);
+    connect(&port_, &QSerialPort::errorOccurred, this, &SerialObjectQt::onError);
+    lineStatusTimer_.setInterval(kLineStatusMilliseconds);
+    connect(&lineStatusTimer_, &QTimer::timeout, this, &SerialObjectQt::onLineStatusTimer);
 }
 
 SerialObjectQt::~SerialObjectQt() {
-    port_->disconnect(this);
-    lineStatusTimer_->disconnect(this);
+    port_.disconnect(this);
+    lineStatusTimer_.disconnect(this);
     closePort();  // at once, so that a new object can open the device straight away
-    if (inSignal_ > 0) {
-        // Released from OnComm inside a signal of the port or the timer: Qt writes
-        // to the sender after the emit returns, so it goes once Qt has left it.
-        port_.release()->deleteLater();
-        lineStatusTimer_.release()->deleteLater();
+    if (parts_->inSignal > 0) {
+        parts_->orphaned = true;  // the outermost signal scope deletes them
+        parts_.release();
     }
 }
 
@@ -102,25 +101,25 @@ void SerialObjectQt::setPortOpen(bool open) {
         closePort();
 }
 
-bool SerialObjectQt::portOpen() const { return port_->isOpen() && !gone_; }
+bool SerialObjectQt::portOpen() const { return port_.isOpen() && !gone_; }
 
 void SerialObjectQt::setInBufferCount(int count) {
     CheckInBufferCount(count);
     requireOpen();
     // Clears both our buffer and what the driver holds.
-    if (!port_->clear(QSerialPort::Input)) fail("discarding the input failed");
+    if (!port_.clear(QSerialPort::Input)) fail("discarding the input failed");
     leftAfterInput_ = 0;
 }
 
 std::string SerialObjectQt::input() {
     requireOpen();
-    std::string bytes(static_cast<std::size_t>(port_->bytesAvailable()), '\0');
+    std::string bytes(static_cast<std::size_t>(port_.bytesAvailable()), '\0');
     if (!bytes.empty()) {
-        const qint64 read = port_->read(bytes.data(), static_cast<qint64>(bytes.size()));
+        const qint64 read = port_.read(bytes.data(), static_cast<qint64>(bytes.size()));
         if (read < 0) fail("reading failed");
         bytes.resize(static_cast<std::size_t>(read));
     }
-    leftAfterInput_ = port_->bytesAvailable();
+    leftAfterInput_ = port_.bytesAvailable();
     return bytes;
 }
 
@@ -128,7 +127,7 @@ void SerialObjectQt::output(std::string_view bytes) {
     requireOpen();
     if (bytes.empty()) return;
     // QSerialPort keeps what the device can't take yet and sends it from the event loop.
-    const qint64 written = port_->write(bytes.data(), static_cast<qint64>(bytes.size()));
+    const qint64 written = port_.write(bytes.data(), static_cast<qint64>(bytes.size()));
     if (written != static_cast<qint64>(bytes.size())) fail("writing failed");
 }
 
@@ -137,7 +136,7 @@ int SerialObjectQt::commEvent() const { return commEvent_; }
 void SerialObjectQt::setOnComm(std::function<void()> handler) { onComm_ = std::move(handler); }
 
 void SerialObjectQt::openPort() {
-    if (port_->isOpen()) {
+    if (port_.isOpen()) {
         if (!gone_) throw PlatformError(describe() + " is already open");
         closePort();
     }
@@ -145,32 +144,32 @@ void SerialObjectQt::openPort() {
     if (!claimDevice(device.key))
         throw PlatformError(device.describe() + ": the port is already open in this program");
     try {
-        port_->setPortName(device.location);
+        port_.setPortName(device.location);
         applyLine(settings_);
         applyHandshaking(handshaking_);
-        if (!port_->open(QIODevice::ReadWrite))
-            throw PlatformError(device.describe() + ": " + QStringToBytes(port_->errorString()));
+        if (!port_.open(QIODevice::ReadWrite))
+            throw PlatformError(device.describe() + ": " + QStringToBytes(port_.errorString()));
         openDevice_ = device.describe();
         if (handshaking_ == 3) addXonXoff();
     } catch (...) {
-        if (port_->isOpen()) port_->close();
+        if (port_.isOpen()) port_.close();
         openDevice_.clear();
         releaseDevice(device.key);
         throw;
     }
     deviceKey_ = device.key;
     gone_ = false;
-    if (lineStatus_) lineCounts_ = lineStatus_->read(port_->handle());
-    if (lineCounts_) lineStatusTimer_->start();
+    if (lineStatus_) lineCounts_ = lineStatus_->read(port_.handle());
+    if (lineCounts_) lineStatusTimer_.start();
 }
 
 void SerialObjectQt::closePort() {
-    if (!port_->isOpen()) return;
-    lineStatusTimer_->stop();
+    if (!port_.isOpen()) return;
+    lineStatusTimer_.stop();
     if (!gone_) drainWrites();
     {
-        const QSignalBlocker quiet(*port_);
-        port_->close();
+        const QSignalBlocker quiet(port_);
+        port_.close();
     }
     releaseDevice(deviceKey_);
     deviceKey_.clear();
@@ -185,50 +184,50 @@ void SerialObjectQt::closePort() {
 void SerialObjectQt::applyLine(const SerialSettings& settings) {
     if (!FrameIsSendable(settings))
         throw PlatformError(describe() + ": 1.5 stop bits need 5 data bits");
-    const bool done = port_->setBaudRate(settings.baudRate) &&
-                      port_->setParity(ToQtParity(settings.parity)) &&
-                      port_->setDataBits(ToQtDataBits(settings.dataBits)) &&
-                      port_->setStopBits(nativeStopBits(settings.stopBits));
+    const bool done = port_.setBaudRate(settings.baudRate) &&
+                      port_.setParity(ToQtParity(settings.parity)) &&
+                      port_.setDataBits(ToQtDataBits(settings.dataBits)) &&
+                      port_.setStopBits(nativeStopBits(settings.stopBits));
     if (!done) fail("the port refused the settings");
-    if (port_->isOpen() && handshaking_ == 3) addXonXoff();
+    if (port_.isOpen() && handshaking_ == 3) addXonXoff();
 }
 
 void SerialObjectQt::applyHandshaking(std::int32_t mode) {
     const QSerialPort::FlowControl flow = mode == 0   ? QSerialPort::NoFlowControl
                                           : mode == 1 ? QSerialPort::SoftwareControl
                                                       : QSerialPort::HardwareControl;
-    if (!port_->setFlowControl(flow)) fail("the port refused the handshaking");
-    if (port_->isOpen() && mode == 3) addXonXoff();
+    if (!port_.setFlowControl(flow)) fail("the port refused the handshaking");
+    if (port_.isOpen() && mode == 3) addXonXoff();
 }
 
 // QSerialPort offers RTS/CTS or XON/XOFF; both at once needs the system's own flags.
 void SerialObjectQt::addXonXoff() {
-    const std::string error = addSoftwareFlowControl(port_->handle());
+    const std::string error = addSoftwareFlowControl(port_.handle());
     if (!error.empty()) throw PlatformError(describe() + ": XON/XOFF handshaking: " + error);
 }
 
 void SerialObjectQt::drainWrites() {
     // No OnComm from inside a close.
-    const QSignalBlocker quiet(*port_);
+    const QSignalBlocker quiet(port_);
     QElapsedTimer clock;
     clock.start();
-    while (port_->bytesToWrite() > 0 && clock.elapsed() < kDrainMilliseconds) {
-        if (!port_->waitForBytesWritten(static_cast<int>(kDrainMilliseconds - clock.elapsed())))
+    while (port_.bytesToWrite() > 0 && clock.elapsed() < kDrainMilliseconds) {
+        if (!port_.waitForBytesWritten(static_cast<int>(kDrainMilliseconds - clock.elapsed())))
             break;
     }
     // QSerialPort puts the old line settings back on close, which would change the
     // speed under bytes that the driver is still sending.
-    if (port_->bytesToWrite() == 0)
-        waitUntilSent(port_->handle(), static_cast<int>(std::max<qint64>(0, kDrainMilliseconds - clock.elapsed())));
+    if (port_.bytesToWrite() == 0)
+        waitUntilSent(port_.handle(), static_cast<int>(std::max<qint64>(0, kDrainMilliseconds - clock.elapsed())));
 }
 
 void SerialObjectQt::fail(const std::string& what) const {
-    throw PlatformError(describe() + ": " + what + ": " + QStringToBytes(port_->errorString()));
+    throw PlatformError(describe() + ": " + what + ": " + QStringToBytes(port_.errorString()));
 }
 
 void SerialObjectQt::requireOpen() const {
     if (gone_) throw PlatformError(describe() + ": the device is gone");
-    if (!port_->isOpen()) throw PlatformError(describe() + " is not open");
+    if (!port_.isOpen()) throw PlatformError(describe() + " is not open");
 }
 
 std::string SerialObjectQt::describe() const {

@@ -71,12 +71,20 @@ private:
 
     std::filesystem::path programFolder_;
     std::unique_ptr<LineStatusSource> lineStatus_;
-    // Held by pointer: when OnComm releases the object inside a signal of one of
-    // them, Qt still writes to the sender after the emit returns.
-    std::unique_ptr<QSerialPort> port_;
-    std::unique_ptr<QTimer> lineStatusTimer_;
-    int inSignal_ = 0;  // signals of port_ or lineStatusTimer_ being handled
+    // The Qt objects whose signals call into this object. Released inside one of
+    // their signals (by OnComm, or by another event while OnComm yields), the
+    // object leaves them behind: Qt still writes to the sender after the emit
+    // returns, so they go once the outermost of those signals is over.
+    struct Parts : QObject {
+        QSerialPort port;
+        QTimer lineStatusTimer;
+        int inSignal = 0;       // their signals being handled
+        bool orphaned = false;  // the object is gone
+    };
     class SignalScope;
+    std::unique_ptr<Parts> parts_;
+    QSerialPort& port_;
+    QTimer& lineStatusTimer_;
 
     SerialSettings settings_;
     std::int32_t handshaking_ = 0;

@@ -10,23 +10,24 @@
 
 namespace tramlix::qt {
 
-// Marks the handling of a signal of the port or the line-status timer, for as
-// long as the object lives.
+// Marks the handling of a signal of the port or the line-status timer. The
+// last one to end after the object was released deletes them, later: this runs
+// inside Qt's delivery of the signal, and the deletion waits until it is over.
 class SerialObjectQt::SignalScope {
 public:
-    explicit SignalScope(SerialObjectQt& object) : object_(&object) { ++object.inSignal_; }
+    explicit SignalScope(Parts& parts) : parts_(parts) { ++parts_.inSignal; }
     ~SignalScope() {
-        if (object_) --object_->inSignal_;
+        if (--parts_.inSignal == 0 && parts_.orphaned) parts_.deleteLater();
     }
     SignalScope(const SignalScope&) = delete;
     SignalScope& operator=(const SignalScope&) = delete;
 
 private:
-    QPointer<SerialObjectQt> object_;
+    Parts& parts_;
 };
 
 void SerialObjectQt::onReadyRead() {
-    const SignalScope scope(*this);
+    const SignalScope scope(*parts_);
     QPointer<SerialObjectQt> self(this);
     if (receiveDue()) raise(comm_event::Receive);
     // The errors belong to the bytes just shown, so they are reported after them.
@@ -34,34 +35,35 @@ void SerialObjectQt::onReadyRead() {
 }
 
 void SerialObjectQt::onError(QSerialPort::SerialPortError error) {
-    if (gone_ || !port_->isOpen()) return;
+    const SignalScope scope(*parts_);
+    if (gone_ || !port_.isOpen()) return;
     // Other errors (a driver that refuses modem-line control, for one) are not
     // fatal; the call that caused them reports them itself.
     if (error != QSerialPort::ReadError && error != QSerialPort::WriteError &&
         error != QSerialPort::ResourceError)
         return;
-    if (!deviceGone(port_->handle())) {
+    if (!deviceGone(port_.handle())) {
         // A passing error: QSerialPort may have stopped reading, start it again.
-        if (error == QSerialPort::ResourceError) port_->setReadBufferSize(0);
+        if (error == QSerialPort::ResourceError) port_.setReadBufferSize(0);
         return;
     }
     // A hung-up device keeps reporting errors as fast as they can be read until
     // the port closes. Closing inside QSerialPort's own signal is unsafe, so it
     // happens at the next turn of the event loop; till then the object reads closed.
     gone_ = true;
-    lineStatusTimer_->stop();
+    lineStatusTimer_.stop();
     QMetaObject::invokeMethod(
         this, [this] { if (gone_) closePort(); }, Qt::QueuedConnection);
 }
 
 void SerialObjectQt::onLineStatusTimer() {
-    const SignalScope scope(*this);
+    const SignalScope scope(*parts_);
     checkLineStatus();
 }
 
 void SerialObjectQt::checkLineStatus() {
     if (!lineCounts_ || !portOpen()) return;
-    const std::optional<LineStatusCounts> now = lineStatus_->read(port_->handle());
+    const std::optional<LineStatusCounts> now = lineStatus_->read(port_.handle());
     if (!now) return;
     const std::vector<int> events = lineStatusEvents(*lineCounts_, *now);
     lineCounts_ = now;
@@ -73,7 +75,7 @@ void SerialObjectQt::checkLineStatus() {
 }
 
 bool SerialObjectQt::receiveDue() const {
-    return rThreshold_ > 0 && portOpen() && port_->bytesAvailable() >= rThreshold_;
+    return rThreshold_ > 0 && portOpen() && port_.bytesAvailable() >= rThreshold_;
 }
 
 void SerialObjectQt::raise(int code) {
@@ -98,7 +100,7 @@ void SerialObjectQt::deliver(int code) {
     QPointer<SerialObjectQt> self(this);
     commEvent_ = code;
     handling_ = true;
-    leftAfterInput_ = port_->bytesAvailable();
+    leftAfterInput_ = port_.bytesAvailable();
     const std::function<void()> handler = onComm_;  // the handler may replace itself
     {
         struct Handling {
@@ -113,7 +115,7 @@ void SerialObjectQt::deliver(int code) {
 // Bytes that came in while the handler ran (it let the event loop turn) raise no
 // readyRead of their own; without a new event they would wait for the next arrival.
 void SerialObjectQt::receiveIfArrivedDuringHandler() {
-    if (!receiveDue() || port_->bytesAvailable() <= leftAfterInput_) return;
+    if (!receiveDue() || port_.bytesAvailable() <= leftAfterInput_) return;
     QMetaObject::invokeMethod(
         this, [this] { if (receiveDue()) raise(comm_event::Receive); }, Qt::QueuedConnection);
 }

@@ -85,6 +85,23 @@ TEST_F(SerialObjectQtTest, OpeningDiscardsWhatWaitedBefore) {
     EXPECT_EQ(recorder.bytes, "fresh");
 }
 
+// A handler that yields to the event loop (as a long load does) may see another
+// event release the object meanwhile.
+TEST_F(SerialObjectQtTest, ReleasingTheObjectWhileOnCommYieldsIsSafe) {
+    auto object = makeObject();
+    bool released = false;
+    object->setOnComm([&] {
+        QTimer::singleShot(0, [&] { object.reset(); });
+        released = waitFor([&] { return !object; });
+    });
+    start(*object);
+    pty_.write("x");
+    EXPECT_TRUE(waitFor([&] { return released; }));
+    auto next = makeObject();
+    start(*next);
+    EXPECT_TRUE(next->portOpen());
+}
+
 double cpuSeconds() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
