@@ -38,60 +38,61 @@ void releaseDevice(const std::string& key) {
     heldDevices().erase(key);
 }
 
-void requireRange(int value, int low, int high, const char* what) {
-    if (value < low || value > high)
-        throw PlatformError(std::string("Invalid ") + what + " " + std::to_string(value) +
-                            ": expected " + std::to_string(low) + " to " + std::to_string(high));
-}
-
 }  // namespace
 
 SerialObjectQt::SerialObjectQt(std::filesystem::path programFolder,
                                std::unique_ptr<LineStatusSource> lineStatus)
-    : programFolder_(std::move(programFolder)), lineStatus_(std::move(lineStatus)) {
+    : programFolder_(std::move(programFolder)),
+      lineStatus_(std::move(lineStatus)),
+      parts_(std::make_unique<Parts>()),
+      port_(parts_->port),
+      lineStatusTimer_(parts_->lineStatusTimer) {
     connect(&port_, &QSerialPort::readyRead, this, &SerialObjectQt::onReadyRead);
     connect(&port_, &QSerialPort::errorOccurred, this, &SerialObjectQt::onError);
     lineStatusTimer_.setInterval(kLineStatusMilliseconds);
-    connect(&lineStatusTimer_, &QTimer::timeout, this, &SerialObjectQt::checkLineStatus);
+    connect(&lineStatusTimer_, &QTimer::timeout, this, &SerialObjectQt::onLineStatusTimer);
 }
 
 SerialObjectQt::~SerialObjectQt() {
-    disconnect(&port_, nullptr, this, nullptr);
-    closePort();
+    port_.disconnect(this);
+    lineStatusTimer_.disconnect(this);
+    closePort();  // at once, so that a new object can open the device straight away
+    if (parts_->inSignal > 0) {
+        parts_->orphaned = true;  // the outermost signal scope deletes them
+        parts_.release();
+    }
 }
 
 void SerialObjectQt::setSettings(std::string_view text) {
-    const SerialSettings settings = parseSerialSettings(text);
+    const SerialSettings settings = ParseSerialSettings(text);
     if (portOpen()) applyLine(settings);
     settings_ = settings;
 }
 
 void SerialObjectQt::setHandshaking(std::int32_t mode) {
-    requireRange(mode, 0, 3, "handshaking");
+    CheckHandshaking(mode);
     if (portOpen()) applyHandshaking(mode);
     handshaking_ = mode;
 }
 
 void SerialObjectQt::setCommPort(int number) {
-    requireRange(number, 1, 32767, "port number");
+    CheckCommPort(number);
     if (portOpen() && number != commPort_)
         throw PlatformError(describe() + " is open; close it before changing the port number");
     commPort_ = number;
 }
 
 void SerialObjectQt::setRThreshold(int threshold) {
-    requireRange(threshold, 0, 32767, "receive threshold");
+    CheckRThreshold(threshold);
     rThreshold_ = threshold;
 }
 
 // Only checked: the buffers grow as needed, so no received byte is ever dropped.
-void SerialObjectQt::setInBufferSize(int size) { requireRange(size, 1, 32767, "receive buffer size"); }
-void SerialObjectQt::setOutBufferSize(int size) { requireRange(size, 1, 32767, "send buffer size"); }
+void SerialObjectQt::setInBufferSize(int size) { CheckInBufferSize(size); }
+void SerialObjectQt::setOutBufferSize(int size) { CheckOutBufferSize(size); }
 
 // 0 (text) and 1 (bytes) give the same bytes here.
-void SerialObjectQt::setInputMode(int mode) {
-    requireRange(mode, 0, 1, "input mode");
-}
+void SerialObjectQt::setInputMode(int mode) { CheckInputMode(mode); }
 
 void SerialObjectQt::setPortOpen(bool open) {
     if (open)
@@ -103,9 +104,7 @@ void SerialObjectQt::setPortOpen(bool open) {
 bool SerialObjectQt::portOpen() const { return port_.isOpen() && !gone_; }
 
 void SerialObjectQt::setInBufferCount(int count) {
-    if (count != 0)
-        throw PlatformError("Invalid waiting-byte count " + std::to_string(count) +
-                            ": only 0 (discard) is possible");
+    CheckInBufferCount(count);
     requireOpen();
     // Clears both our buffer and what the driver holds.
     if (!port_.clear(QSerialPort::Input)) fail("discarding the input failed");
@@ -183,11 +182,12 @@ void SerialObjectQt::closePort() {
 // What QSerialPort keeps takes effect at once on an open port. A port with both
 // handshakes loses XON/XOFF whenever QSerialPort rewrites the line settings.
 void SerialObjectQt::applyLine(const SerialSettings& settings) {
-    const std::optional<QSerialPort::StopBits> stopBits =
-        nativeStopBits(settings.stopBits, settings.dataBits);
-    if (!stopBits) throw PlatformError(describe() + ": 1.5 stop bits need 5 data bits");
-    const bool done = port_.setBaudRate(settings.baudRate) && port_.setParity(settings.parity) &&
-                      port_.setDataBits(settings.dataBits) && port_.setStopBits(*stopBits);
+    if (!FrameIsSendable(settings))
+        throw PlatformError(describe() + ": 1.5 stop bits need 5 data bits");
+    const bool done = port_.setBaudRate(settings.baudRate) &&
+                      port_.setParity(ToQtParity(settings.parity)) &&
+                      port_.setDataBits(ToQtDataBits(settings.dataBits)) &&
+                      port_.setStopBits(nativeStopBits(settings.stopBits));
     if (!done) fail("the port refused the settings");
     if (port_.isOpen() && handshaking_ == 3) addXonXoff();
 }

@@ -62,6 +62,7 @@ private:
 
     void onReadyRead();
     void onError(QSerialPort::SerialPortError error);
+    void onLineStatusTimer();
     void checkLineStatus();
     bool receiveDue() const;
     void raise(int code);
@@ -70,8 +71,20 @@ private:
 
     std::filesystem::path programFolder_;
     std::unique_ptr<LineStatusSource> lineStatus_;
-    QSerialPort port_;
-    QTimer lineStatusTimer_;
+    // The Qt objects whose signals call into this object. Released inside one of
+    // their signals (by OnComm, or by another event while OnComm yields), the
+    // object leaves them behind: Qt still writes to the sender after the emit
+    // returns, so they go once the outermost of those signals is over.
+    struct Parts : QObject {
+        QSerialPort port;
+        QTimer lineStatusTimer;
+        int inSignal = 0;       // their signals being handled
+        bool orphaned = false;  // the object is gone
+    };
+    class SignalScope;
+    std::unique_ptr<Parts> parts_;
+    QSerialPort& port_;
+    QTimer& lineStatusTimer_;
 
     SerialSettings settings_;
     std::int32_t handshaking_ = 0;

@@ -4,7 +4,6 @@
 #include <QString>
 
 #include <filesystem>
-#include <optional>
 #include <string>
 
 #include "qt/serial/line_status.h"
@@ -27,10 +26,8 @@ struct SerialDevice {
 // is none.
 SerialDevice findSerialDevice(int number, const std::filesystem::path& programFolder);
 
-// The stop bits to give QSerialPort, or nothing when the platform can't send
-// these stop bits with these data bits.
-std::optional<QSerialPort::StopBits> nativeStopBits(StopBits stopBits,
-                                                    QSerialPort::DataBits dataBits);
+// The stop bits to give QSerialPort for a sendable frame (FrameIsSendable).
+QSerialPort::StopBits nativeStopBits(StopBits stopBits);
 
 // Turns XON/XOFF on in addition to the RTS/CTS that QSerialPort set on the open
 // port. Returns an empty text, or what the system said when it failed.

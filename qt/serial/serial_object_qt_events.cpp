@@ -10,7 +10,24 @@
 
 namespace tramlix::qt {
 
+// Marks the handling of a signal of the port or the line-status timer. The
+// last one to end after the object was released deletes them, later: this runs
+// inside Qt's delivery of the signal, and the deletion waits until it is over.
+class SerialObjectQt::SignalScope {
+public:
+    explicit SignalScope(Parts& parts) : parts_(parts) { ++parts_.inSignal; }
+    ~SignalScope() {
+        if (--parts_.inSignal == 0 && parts_.orphaned) parts_.deleteLater();
+    }
+    SignalScope(const SignalScope&) = delete;
+    SignalScope& operator=(const SignalScope&) = delete;
+
+private:
+    Parts& parts_;
+};
+
 void SerialObjectQt::onReadyRead() {
+    const SignalScope scope(*parts_);
     QPointer<SerialObjectQt> self(this);
     if (receiveDue()) raise(comm_event::Receive);
     // The errors belong to the bytes just shown, so they are reported after them.
@@ -18,6 +35,7 @@ void SerialObjectQt::onReadyRead() {
 }
 
 void SerialObjectQt::onError(QSerialPort::SerialPortError error) {
+    const SignalScope scope(*parts_);
     if (gone_ || !port_.isOpen()) return;
     // Other errors (a driver that refuses modem-line control, for one) are not
     // fatal; the call that caused them reports them itself.
@@ -36,6 +54,11 @@ void SerialObjectQt::onError(QSerialPort::SerialPortError error) {
     lineStatusTimer_.stop();
     QMetaObject::invokeMethod(
         this, [this] { if (gone_) closePort(); }, Qt::QueuedConnection);
+}
+
+void SerialObjectQt::onLineStatusTimer() {
+    const SignalScope scope(*parts_);
+    checkLineStatus();
 }
 
 void SerialObjectQt::checkLineStatus() {

@@ -34,16 +34,10 @@ SerialDevice findSerialDevice(int number, const std::filesystem::path& programFo
     return device;
 }
 
-std::optional<QSerialPort::StopBits> nativeStopBits(StopBits stopBits,
-                                                    QSerialPort::DataBits dataBits) {
-    switch (stopBits) {
-    case StopBits::One: return QSerialPort::OneStop;
-    case StopBits::Two: return QSerialPort::TwoStop;
-    case StopBits::OneAndHalf: break;
-    }
-    // termios has no 1.5; a UART sends 1.5 stop bits for "two" on 5-bit frames.
-    if (dataBits == QSerialPort::Data5) return QSerialPort::TwoStop;
-    return std::nullopt;
+QSerialPort::StopBits nativeStopBits(StopBits stopBits) {
+    // termios has no 1.5; a UART sends 1.5 stop bits for "two" on 5-bit frames,
+    // the only ones that may have them.
+    return stopBits == StopBits::One ? QSerialPort::OneStop : QSerialPort::TwoStop;
 }
 
 std::string addSoftwareFlowControl(NativeSerialHandle handle) {

@@ -2,24 +2,13 @@
 
 #include <QSerialPort>
 
-#include <cstdint>
-#include <string_view>
+#include "platform/serial_settings.h"
 
 namespace tramlix::qt {
 
-enum class StopBits { One, OneAndHalf, Two };
-
-// A checked settings text such as "9600,n,8,1".
-struct SerialSettings {
-    std::int32_t baudRate = 9600;
-    QSerialPort::Parity parity = QSerialPort::NoParity;
-    QSerialPort::DataBits dataBits = QSerialPort::Data8;
-    StopBits stopBits = StopBits::One;
-};
-
-// "baud,parity,databits,stopbits": baud a positive whole number, parity one of
-// n e o m s (either case), data bits 5 to 8, stop bits 1, 1.5 or 2. Throws
-// PlatformError for anything else.
-SerialSettings parseSerialSettings(std::string_view text);
+// QSerialPort's names for a checked settings text's parity and data bits. The
+// stop bits depend on the platform (nativeStopBits).
+QSerialPort::Parity ToQtParity(Parity parity);
+QSerialPort::DataBits ToQtDataBits(int dataBits);
 
 }  // namespace tramlix::qt

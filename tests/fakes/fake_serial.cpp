@@ -1,5 +1,7 @@
 #include "tests/fakes/fake_serial.h"
 
+#include <algorithm>
+
 #include "platform/errors.h"
 
 namespace tramlix::test {
@@ -7,52 +9,67 @@ namespace tramlix::test {
 FakeSerialObject::~FakeSerialObject() { setPortOpen(false); }
 
 void FakeSerialObject::setSettings(std::string_view text) {
-    if (ports_.badSettings.count(std::string(text))) throw PlatformError("bad settings");
+    const SerialSettings checked = ParseSerialSettings(text);
+    if (open_ && !FrameIsSendable(checked)) throw PlatformError("the device refuses the settings");
+    parsed_ = checked;
     settings = text;
 }
 
 void FakeSerialObject::setHandshaking(std::int32_t mode) {
-    if (mode < 0 || mode > 3) throw PlatformError("bad handshaking");
+    CheckHandshaking(mode);
     handshaking = mode;
 }
 
 void FakeSerialObject::setCommPort(int number) {
-    if (number < 1) throw PlatformError("bad port number");
-    if (open_) throw PlatformError("port already open");
+    CheckCommPort(number);
+    if (open_ && number != port) throw PlatformError("port open: its number can't change");
     port = number;
 }
 
+void FakeSerialObject::setRThreshold(int threshold) {
+    CheckRThreshold(threshold);
+    rThreshold = threshold;
+}
+
 void FakeSerialObject::setInBufferSize(int size) {
-    if (size < 1) throw PlatformError("bad buffer size");
+    CheckInBufferSize(size);
     inBufferSize = size;
 }
 
 void FakeSerialObject::setOutBufferSize(int size) {
-    if (size < 1) throw PlatformError("bad buffer size");
+    CheckOutBufferSize(size);
     outBufferSize = size;
 }
 
+void FakeSerialObject::setInputMode(int mode) {
+    CheckInputMode(mode);
+    inputMode = mode;
+}
+
 void FakeSerialObject::setPortOpen(bool open) {
-    if (open == open_) {
-        if (open) throw PlatformError("already open");
+    if (!open) {
+        if (open_) ports_.open.erase(port);
+        open_ = false;
+        waiting.clear();
+        pending_.clear();
         return;
     }
-    if (open) {
-        if (!ports_.present.count(port) || ports_.open.count(port))
-            throw PlatformError("missing or busy");
-        ports_.open.insert(port);
-    } else {
-        ports_.open.erase(port);
-    }
-    open_ = open;
+    if (open_) throw PlatformError("already open");
+    if (!ports_.present.count(port)) throw PlatformError("no such port");
+    if (ports_.open.count(port)) throw PlatformError("port busy");
+    if (!FrameIsSendable(parsed_)) throw PlatformError("the device refuses the settings");
+    ports_.open[port] = this;
+    open_ = true;
 }
 
 void FakeSerialObject::setInBufferCount(int count) {
+    CheckInBufferCount(count);
     if (!open_) throw PlatformError("not open");
-    if (count == 0) waiting.clear();
+    waiting.clear();
 }
 
 std::string FakeSerialObject::input() {
+    if (!open_) throw PlatformError("not open");
     if (failInput) throw PlatformError("read failed");
     std::string bytes;
     bytes.swap(waiting);
@@ -65,9 +82,44 @@ void FakeSerialObject::output(std::string_view bytes) {
 }
 
 void FakeSerialObject::Receive(std::string_view bytes, int code) {
+    if (!open_) return;
     waiting += bytes;
+    if (code != comm_event::Receive || ReceiveDue()) Raise(code);
+}
+
+bool FakeSerialObject::ReceiveDue() const {
+    return rThreshold > 0 && waiting.size() >= static_cast<std::size_t>(rThreshold);
+}
+
+void FakeSerialObject::Raise(int code) {
+    if (handling_) {
+        if (code != comm_event::Receive ||
+            std::find(pending_.begin(), pending_.end(), code) == pending_.end())
+            pending_.push_back(code);
+        return;
+    }
+    const std::weak_ptr<int> alive = life_;
+    Deliver(code);
+    while (!alive.expired() && !pending_.empty()) {
+        const int next = pending_.front();
+        pending_.pop_front();
+        if (next != comm_event::Receive || ReceiveDue()) Deliver(next);
+    }
+}
+
+void FakeSerialObject::Deliver(int code) {
+    if (!open_ || !onComm_) return;
     event = code;
-    if (onComm_) onComm_();
+    handling_ = true;
+    struct Handling {
+        std::weak_ptr<int> alive;  // the handler may release the object
+        bool& flag;
+        ~Handling() {
+            if (!alive.expired()) flag = false;
+        }
+    } handling{life_, handling_};
+    const std::function<void()> handler = onComm_;  // and replace itself
+    handler();
 }
 
 std::unique_ptr<SerialObject> FakeSerialFactory::create() {

@@ -7,18 +7,23 @@
 #include <string>
 
 #include "platform/serial_object.h"
+#include "platform/serial_settings.h"
 
 namespace tramlix::test {
 
+class FakeSerialObject;
+
 // A machine's serial ports as the fakes see them: which numbers exist, which are
-// held open, and what each port has written.
+// held open (and by which object), and what each port has written.
 struct FakePorts {
-    std::set<int> present;             // port numbers that exist
-    std::set<int> open;                // held open by some object
-    std::map<int, std::string> sent;   // bytes written to each port
-    std::set<std::string> badSettings; // settings texts to refuse
+    std::set<int> present;                    // port numbers that exist
+    std::map<int, FakeSerialObject*> open;    // held open, by this object
+    std::map<int, std::string> sent;          // bytes written to each port
 };
 
+// Keeps the rules of the real serial object (the same checks of every value,
+// port numbers fixed while open, no input or output while closed, OnComm never
+// re-entrant and safe to release the object in); the contract tests run on both.
 class FakeSerialObject : public SerialObject {
 public:
     explicit FakeSerialObject(FakePorts& ports) : ports_(ports) {}
@@ -27,10 +32,10 @@ public:
     void setSettings(std::string_view settings) override;
     void setHandshaking(std::int32_t mode) override;
     void setCommPort(int number) override;
-    void setRThreshold(int threshold) override { rThreshold = threshold; }
+    void setRThreshold(int threshold) override;
     void setInBufferSize(int size) override;
     void setOutBufferSize(int size) override;
-    void setInputMode(int mode) override { inputMode = mode; }
+    void setInputMode(int mode) override;
     void setPortOpen(bool open) override;
     bool portOpen() const override { return open_; }
     void setInBufferCount(int count) override;
@@ -39,24 +44,35 @@ public:
     int commEvent() const override { return event; }
     void setOnComm(std::function<void()> handler) override { onComm_ = std::move(handler); }
 
-    // Test side: data arrives and OnComm fires with the given event code.
+    // Test side: bytes arrive at the open port and OnComm fires with `code`, as
+    // the real object raises it (a receive event only when the threshold is met).
+    // A closed port takes nothing.
     void Receive(std::string_view bytes, int code = comm_event::Receive);
 
-    std::string settings;
-    int handshaking = -1;
-    int port = 0;
-    int rThreshold = -1;
+    // What was set last (the buffer sizes and input mode -1 until set).
+    std::string settings = "9600,n,8,1";
+    int handshaking = 0;
+    int port = 1;
+    int rThreshold = 0;
     int inBufferSize = -1;
     int outBufferSize = -1;
     int inputMode = -1;
     int event = 0;
     std::string waiting;
-    bool failInput = false;
+    bool failInput = false;  // input() throws, as a failed read does
 
 private:
+    bool ReceiveDue() const;
+    void Raise(int code);
+    void Deliver(int code);
+
     FakePorts& ports_;
+    SerialSettings parsed_;
     bool open_ = false;
     std::function<void()> onComm_;
+    bool handling_ = false;
+    std::deque<int> pending_;  // events raised while OnComm ran
+    std::shared_ptr<int> life_ = std::make_shared<int>();  // gone when the object is
 };
 
 class FakeSerialFactory : public SerialFactory {

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,8 @@ struct ClickCase {
     int after;
 };
 
+void PrintTo(const ClickCase& c, std::ostream* out) { *out << c.before << " -> " << c.after; }
+
 class KitCheckButtonClick : public ::testing::TestWithParam<ClickCase> {};
 
 TEST_P(KitCheckButtonClick, SetsTheNewValueBeforeClickRuns) {
@@ -158,6 +161,11 @@ struct KeyCase {
     int code;
     int shift;
 };
+
+void PrintTo(const KeyCase& c, std::ostream* out) {
+    *out << "Qt key 0x" << std::hex << c.key << " modifiers 0x" << c.modifiers.toInt() << std::dec
+         << " -> code " << c.code << " shift " << c.shift;
+}
 
 class KitTextBoxKeyDown : public ::testing::TestWithParam<KeyCase> {};
 

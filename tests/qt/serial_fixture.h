@@ -15,6 +15,19 @@
 
 namespace tramlix::test {
 
+// Configures and opens the way the program opens a port.
+inline void StartPort(SerialObject& object, int number = 1) {
+    object.setSettings("9600,n,8,1");
+    object.setHandshaking(0);
+    object.setCommPort(number);
+    object.setRThreshold(1);
+    object.setInBufferSize(2048);
+    object.setOutBufferSize(2048);
+    object.setInputMode(1);
+    object.setPortOpen(true);
+    object.setInBufferCount(0);
+}
+
 // A program folder whose COM1 links to a fresh pseudo-terminal.
 class SerialFixture : public ::testing::Test {
 protected:
@@ -24,18 +37,7 @@ protected:
         return std::make_unique<qt::SerialObjectQt>(folder());
     }
 
-    // Configures and opens the way the program opens a port.
-    static void start(SerialObject& object, int number = 1) {
-        object.setSettings("9600,n,8,1");
-        object.setHandshaking(0);
-        object.setCommPort(number);
-        object.setRThreshold(1);
-        object.setInBufferSize(2048);
-        object.setOutBufferSize(2048);
-        object.setInputMode(1);
-        object.setPortOpen(true);
-        object.setInBufferCount(0);
-    }
+    static void start(SerialObject& object, int number = 1) { StartPort(object, number); }
 
     static bool waitFor(const std::function<bool()>& condition, int milliseconds = 10000) {
         return QTest::qWaitFor(condition, milliseconds);

@@ -97,6 +97,25 @@ TEST_F(SerialLineStatus, ErrorsBeforeOpeningAreNotReported) {
     EXPECT_EQ(recorder.events, std::vector<int>{comm_event::Receive});
 }
 
+// Errors without data are found by the line-status timer: releasing the object
+// inside that event must leave the timer alive until Qt has left its signal.
+TEST_F(SerialLineStatus, ReleasingTheObjectOnAnErrorEventIsSafe) {
+    auto object = makeObjectWithCounters();
+    int calls = 0;
+    object->setOnComm([&] {
+        ++calls;
+        object.reset();
+    });
+    start(*object);
+    (*counts_)->brk += 1;
+    (*counts_)->frame += 1;
+    EXPECT_TRUE(waitFor([&] { return !object; }));
+    auto next = makeObjectWithCounters();
+    start(*next);
+    EXPECT_TRUE(next->portOpen());
+    EXPECT_EQ(calls, 1) << "no event after the release";
+}
+
 TEST_F(SerialLineStatus, DriverWithoutCountersReportsOnlyData) {
     counts_->reset();
     auto object = makeObjectWithCounters();

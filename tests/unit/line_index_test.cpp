@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -35,6 +36,9 @@ struct RowsCase {
     std::uint64_t width;
     std::vector<std::size_t> rows;
 };
+
+// GoogleTest would otherwise print the raw bytes of each case, padding included.
+void PrintTo(const RowsCase& c, std::ostream* out) { *out << c.name; }
 
 class LineIndexRows : public ::testing::TestWithParam<RowsCase> {};
 

@@ -28,7 +28,7 @@ TEST_F(PortOpeningTest, StartFailures) {
     } cases[] = {
         {"", kNoSettingsA},
         {"par1=1\r\n", kNoSettingsA},                          // five characters
-        {"par4=75\r\n", kBusyA},                               // "75,,," goes to the object
+        {"par4=75\r\n", kBusyA},                               // "75,,," is refused by the object
         {"par5=\r\n" + good, kBusyA},                          // empty; the first key wins
         {"InBuff=40000\r\n" + good, kBusyA},                   // beyond 16 bits
         {"par5=70000\r\n" + good, kBusyA},
@@ -39,7 +39,6 @@ TEST_F(PortOpeningTest, StartFailures) {
         Settings(c.lines);
         w.dialogs.messages.clear();
         logic.RxCountA = 9;
-        w.serialFactory.ports.badSettings = {"75,,,"};
         EXPECT_EQ(logic.START(), "NoComm") << c.lines;
         EXPECT_THAT(w.dialogs.messages, ElementsAre(c.message)) << c.lines;
         EXPECT_FALSE(logic.comm->portOpen());

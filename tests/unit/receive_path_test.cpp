@@ -119,7 +119,7 @@ TEST_F(ReceivePathTest, LineStatusMessagesGoToThePaneOnly) {
 }
 
 TEST_F(ReceivePathTest, CodesWithoutMessageWriteNothing) {
-    for (int code : {1001, 2, 3, 4, 5, 6, 7, 1005, 9999}) {
+    for (int code : {1001, 3, 4, 5, 6, 7, 1005, 9999}) {
         A().Receive("", code);
         EXPECT_EQ(Pane(), "") << code;
     }
@@ -162,7 +162,7 @@ TEST_F(ReceivePathTest, LineMonitorToAClosedPortIsSkipped) {
 TEST_F(ReceivePathTest, CountersAndLabels) {
     A().Receive("12345");
     EXPECT_EQ(w.LblReceived.caption(), "Received: 5 bytes");
-    A().Receive("");
+    A().Receive("", comm_event::Break);  // an event without bytes
     EXPECT_EQ(w.LblReceived.caption(), "Received: 5 bytes");
     B().Receive("xy");
     EXPECT_EQ(w.LblSend.caption(), "Received: 2 bytes");
@@ -175,7 +175,7 @@ TEST_F(ReceivePathTest, FailingReadIsAnEventWithoutBytes) {
     w.ChkMonitor.setValue(1);
     A().Receive("first");
     A().failInput = true;
-    A().Receive("");
+    A().Receive("lost");
     EXPECT_EQ(Pane(), "first");
     EXPECT_EQ(logic.RxCountA, 5);
     EXPECT_EQ(w.serialFactory.ports.sent[2], "first") << "nothing is sent twice";

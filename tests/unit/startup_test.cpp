@@ -62,7 +62,7 @@ TEST_F(StartupTest, EveryKeyTakesEffectAndBothPortsOpen) {
     w.serialFactory.ports.present = {4, 7};
     Settings(
         "par5=4\r\npar4=19200\r\npar3=e\r\npar2=7\r\npar1=2\r\npar0=2\r\nInBuff=2048\r\n"
-        "OutBuff=1024\r\npar25=7\r\npar24=115200\r\npar23=o\r\npar22=8\r\npar21=1.5\r\n"
+        "OutBuff=1024\r\npar25=7\r\npar24=115200\r\npar23=o\r\npar22=5\r\npar21=1.5\r\n"
         "par20=1\r\nInBuff2=512\r\nOutBuff2=256\r\nSendHexA=1\r\nSendHexB=1\r\nRecVHexA=1\r\n"
         "RecVHexB=1\r\nLineMonitor=1\r\nEnableLineNo=1\r\nRecVHexAscA=1\r\nRecVHexAscB=1\r\n"
         "DualPort=1\r\nEnableCRCL=1\r\nDataLogMode=1\r\n");
@@ -88,7 +88,7 @@ TEST_F(StartupTest, EveryKeyTakesEffectAndBothPortsOpen) {
     EXPECT_EQ(a.inputMode, 1);
     EXPECT_TRUE(a.portOpen());
     auto& b = static_cast<FakeSerialObject&>(*logic.comm2);
-    EXPECT_EQ(b.settings, "115200,o,8,1.5");
+    EXPECT_EQ(b.settings, "115200,o,5,1.5");  // 1.5 stop bits only on 5-bit frames
     EXPECT_EQ(b.port, 7);
     EXPECT_EQ(b.handshaking, 1);
     EXPECT_TRUE(b.portOpen());
