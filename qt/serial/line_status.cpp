@@ -4,7 +4,7 @@
 
 namespace tramlix::qt {
 
-std::vector<int> lineStatusEvents(const LineStatusCounts& before, const LineStatusCounts& after) {
+std::vector<int> LineStatusEvents(const LineStatusCounts& before, const LineStatusCounts& after) {
     std::vector<int> events;
     // Counters only grow; a smaller value means the driver was reloaded, not an error.
     const auto grew = [&](std::uint64_t LineStatusCounts::*counter, int code) {

@@ -34,10 +34,10 @@ public:
 };
 
 // The driver's counters (one implementation per platform).
-std::unique_ptr<LineStatusSource> makeDriverLineStatusSource();
+std::unique_ptr<LineStatusSource> MakeDriverLineStatusSource();
 
 // The comm_event codes of the counters that grew, one per counter, in a fixed
 // order: break, framing, overrun, receive buffer overflow, parity.
-std::vector<int> lineStatusEvents(const LineStatusCounts& before, const LineStatusCounts& after);
+std::vector<int> LineStatusEvents(const LineStatusCounts& before, const LineStatusCounts& after);
 
 }  // namespace tramlix::qt

@@ -32,7 +32,7 @@ public:
 
 }  // namespace
 
-std::unique_ptr<LineStatusSource> makeDriverLineStatusSource() {
+std::unique_ptr<LineStatusSource> MakeDriverLineStatusSource() {
     return std::make_unique<DriverLineStatusSource>();
 }
 

@@ -15,7 +15,7 @@ public:
     using LineStatusMaker = std::function<std::unique_ptr<LineStatusSource>()>;
 
     explicit SerialFactoryQt(std::filesystem::path programFolder,
-                             LineStatusMaker lineStatus = makeDriverLineStatusSource);
+                             LineStatusMaker lineStatus = MakeDriverLineStatusSource);
 
     std::unique_ptr<SerialObject> create() override;
 

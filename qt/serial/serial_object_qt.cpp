@@ -23,19 +23,19 @@ constexpr int kLineStatusMilliseconds = 250;
 // Devices open in this process. The operating system's exclusive access does
 // not stop a second open from the same process (nor from root).
 std::mutex heldMutex;
-std::set<std::string>& heldDevices() {
+std::set<std::string>& HeldDevices() {
     static std::set<std::string> held;
     return held;
 }
 
-bool claimDevice(const std::string& key) {
+bool ClaimDevice(const std::string& key) {
     const std::lock_guard lock(heldMutex);
-    return heldDevices().insert(key).second;
+    return HeldDevices().insert(key).second;
 }
 
-void releaseDevice(const std::string& key) {
+void ReleaseDevice(const std::string& key) {
     const std::lock_guard lock(heldMutex);
-    heldDevices().erase(key);
+    HeldDevices().erase(key);
 }
 
 }  // namespace
@@ -140,8 +140,8 @@ void SerialObjectQt::openPort() {
         if (!gone_) throw PlatformError(describe() + " is already open");
         closePort();
     }
-    const SerialDevice device = findSerialDevice(commPort_, programFolder_);
-    if (!claimDevice(device.key))
+    const SerialDevice device = FindSerialDevice(commPort_, programFolder_);
+    if (!ClaimDevice(device.key))
         throw PlatformError(device.describe() + ": the port is already open in this program");
     try {
         port_.setPortName(device.location);
@@ -154,7 +154,7 @@ void SerialObjectQt::openPort() {
     } catch (...) {
         if (port_.isOpen()) port_.close();
         openDevice_.clear();
-        releaseDevice(device.key);
+        ReleaseDevice(device.key);
         throw;
     }
     deviceKey_ = device.key;
@@ -171,7 +171,7 @@ void SerialObjectQt::closePort() {
         const QSignalBlocker quiet(port_);
         port_.close();
     }
-    releaseDevice(deviceKey_);
+    ReleaseDevice(deviceKey_);
     deviceKey_.clear();
     openDevice_.clear();
     gone_ = false;
@@ -187,7 +187,7 @@ void SerialObjectQt::applyLine(const SerialSettings& settings) {
     const bool done = port_.setBaudRate(settings.baudRate) &&
                       port_.setParity(ToQtParity(settings.parity)) &&
                       port_.setDataBits(ToQtDataBits(settings.dataBits)) &&
-                      port_.setStopBits(nativeStopBits(settings.stopBits));
+                      port_.setStopBits(NativeStopBits(settings.stopBits));
     if (!done) fail("the port refused the settings");
     if (port_.isOpen() && handshaking_ == 3) addXonXoff();
 }
@@ -202,7 +202,7 @@ void SerialObjectQt::applyHandshaking(std::int32_t mode) {
 
 // QSerialPort offers RTS/CTS or XON/XOFF; both at once needs the system's own flags.
 void SerialObjectQt::addXonXoff() {
-    const std::string error = addSoftwareFlowControl(port_.handle());
+    const std::string error = AddSoftwareFlowControl(port_.handle());
     if (!error.empty()) throw PlatformError(describe() + ": XON/XOFF handshaking: " + error);
 }
 
@@ -218,7 +218,7 @@ void SerialObjectQt::drainWrites() {
     // QSerialPort puts the old line settings back on close, which would change the
     // speed under bytes that the driver is still sending.
     if (port_.bytesToWrite() == 0)
-        waitUntilSent(port_.handle(), static_cast<int>(std::max<qint64>(0, kDrainMilliseconds - clock.elapsed())));
+        WaitUntilSent(port_.handle(), static_cast<int>(std::max<qint64>(0, kDrainMilliseconds - clock.elapsed())));
 }
 
 void SerialObjectQt::fail(const std::string& what) const {

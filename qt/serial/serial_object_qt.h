@@ -28,7 +28,7 @@ class SerialObjectQt final : public QObject, public SerialObject {
     Q_OBJECT
 public:
     explicit SerialObjectQt(std::filesystem::path programFolder,
-                            std::unique_ptr<LineStatusSource> lineStatus = makeDriverLineStatusSource());
+                            std::unique_ptr<LineStatusSource> lineStatus = MakeDriverLineStatusSource());
     ~SerialObjectQt() override;
 
     void setSettings(std::string_view settings) override;

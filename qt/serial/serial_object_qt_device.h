@@ -24,20 +24,20 @@ struct SerialDevice {
 
 // The device that port number `number` names. Throws PlatformError when there
 // is none.
-SerialDevice findSerialDevice(int number, const std::filesystem::path& programFolder);
+SerialDevice FindSerialDevice(int number, const std::filesystem::path& programFolder);
 
 // The stop bits to give QSerialPort for a sendable frame (FrameIsSendable).
-QSerialPort::StopBits nativeStopBits(StopBits stopBits);
+QSerialPort::StopBits NativeStopBits(StopBits stopBits);
 
 // Turns XON/XOFF on in addition to the RTS/CTS that QSerialPort set on the open
 // port. Returns an empty text, or what the system said when it failed.
-std::string addSoftwareFlowControl(NativeSerialHandle handle);
+std::string AddSoftwareFlowControl(NativeSerialHandle handle);
 
 // Waits, at most `milliseconds`, until the driver has sent every byte it holds.
-void waitUntilSent(NativeSerialHandle handle, int milliseconds);
+void WaitUntilSent(NativeSerialHandle handle, int milliseconds);
 
 // Whether the device behind an open port is gone (unplugged, hung up), as
 // opposed to a passing read or write error.
-bool deviceGone(NativeSerialHandle handle);
+bool DeviceGone(NativeSerialHandle handle);
 
 }  // namespace tramlix::qt

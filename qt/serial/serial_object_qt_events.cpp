@@ -42,7 +42,7 @@ void SerialObjectQt::onError(QSerialPort::SerialPortError error) {
     if (error != QSerialPort::ReadError && error != QSerialPort::WriteError &&
         error != QSerialPort::ResourceError)
         return;
-    if (!deviceGone(port_.handle())) {
+    if (!DeviceGone(port_.handle())) {
         // A passing error: QSerialPort may have stopped reading, start it again.
         if (error == QSerialPort::ResourceError) port_.setReadBufferSize(0);
         return;
@@ -65,7 +65,7 @@ void SerialObjectQt::checkLineStatus() {
     if (!lineCounts_ || !portOpen()) return;
     const std::optional<LineStatusCounts> now = lineStatus_->read(port_.handle());
     if (!now) return;
-    const std::vector<int> events = lineStatusEvents(*lineCounts_, *now);
+    const std::vector<int> events = LineStatusEvents(*lineCounts_, *now);
     lineCounts_ = now;
     QPointer<SerialObjectQt> self(this);
     for (const int code : events) {

@@ -14,7 +14,7 @@
 
 namespace tramlix::qt {
 
-SerialDevice findSerialDevice(int number, const std::filesystem::path& programFolder) {
+SerialDevice FindSerialDevice(int number, const std::filesystem::path& programFolder) {
     namespace fs = std::filesystem;
     SerialDevice device;
     device.label = "COM" + std::to_string(number);
@@ -34,13 +34,13 @@ SerialDevice findSerialDevice(int number, const std::filesystem::path& programFo
     return device;
 }
 
-QSerialPort::StopBits nativeStopBits(StopBits stopBits) {
+QSerialPort::StopBits NativeStopBits(StopBits stopBits) {
     // termios has no 1.5; a UART sends 1.5 stop bits for "two" on 5-bit frames,
     // the only ones that may have them.
     return stopBits == StopBits::One ? QSerialPort::OneStop : QSerialPort::TwoStop;
 }
 
-std::string addSoftwareFlowControl(NativeSerialHandle handle) {
+std::string AddSoftwareFlowControl(NativeSerialHandle handle) {
     termios settings{};
     if (::tcgetattr(handle, &settings) == -1) return std::strerror(errno);
     settings.c_cflag |= CRTSCTS;
@@ -50,7 +50,7 @@ std::string addSoftwareFlowControl(NativeSerialHandle handle) {
     return {};
 }
 
-void waitUntilSent(NativeSerialHandle handle, int milliseconds) {
+void WaitUntilSent(NativeSerialHandle handle, int milliseconds) {
     // tcdrain() could wait for ever on a port held by flow control.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
     int queued = 0;
@@ -59,7 +59,7 @@ void waitUntilSent(NativeSerialHandle handle, int milliseconds) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
 }
 
-bool deviceGone(NativeSerialHandle handle) {
+bool DeviceGone(NativeSerialHandle handle) {
     pollfd poller{handle, POLLIN, 0};
     if (::poll(&poller, 1, 0) == 1 && (poller.revents & (POLLHUP | POLLERR | POLLNVAL)))
         return true;

@@ -7,7 +7,7 @@
 namespace tramlix::qt {
 
 // QSerialPort's names for a checked settings text's parity and data bits. The
-// stop bits depend on the platform (nativeStopBits).
+// stop bits depend on the platform (NativeStopBits).
 QSerialPort::Parity ToQtParity(Parity parity);
 QSerialPort::DataBits ToQtDataBits(int dataBits);
 

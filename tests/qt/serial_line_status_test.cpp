@@ -28,12 +28,12 @@ TEST(LineStatusEvents, OneEventPerCounterThatGrew) {
     for (const Case& c : cases) {
         LineStatusCounts after = before;
         after.*c.counter += 5;  // several errors since the last look: one event
-        EXPECT_EQ(qt::lineStatusEvents(before, after), std::vector<int>{c.code});
+        EXPECT_EQ(qt::LineStatusEvents(before, after), std::vector<int>{c.code});
         after.*c.counter = 1;  // a reloaded driver starts again from 0
-        EXPECT_TRUE(qt::lineStatusEvents(before, after).empty());
+        EXPECT_TRUE(qt::LineStatusEvents(before, after).empty());
     }
-    EXPECT_TRUE(qt::lineStatusEvents(before, before).empty());
-    EXPECT_EQ(qt::lineStatusEvents(before, LineStatusCounts{4, 4, 4, 4, 4}),
+    EXPECT_TRUE(qt::LineStatusEvents(before, before).empty());
+    EXPECT_EQ(qt::LineStatusEvents(before, LineStatusCounts{4, 4, 4, 4, 4}),
               (std::vector<int>{comm_event::Break, comm_event::Frame, comm_event::Overrun,
                                 comm_event::RxOver, comm_event::RxParity}));
 }
