@@ -6,8 +6,9 @@
 
 // The settings file, read and written one key at a time like the Windows
 // private-profile functions: "[section]" headers, "key=value" lines, section and key
-// names compared without regard to ASCII case, ';' comment lines. Nothing is cached:
-// every call opens the file anew.
+// names compared without regard to ASCII case, ';' comment lines. Lookups share one
+// parsed snapshot of the file, read again when the file changed (ini_cache.h); a write
+// reads the file anew.
 namespace tramlix {
 
 // The value of `key` in the first `section` of `file`: trimmed of blanks and tabs,

@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <random>
 #include <sstream>
 #include <string>
+#include <thread>
+#include <vector>
 
+#include "platform/ini_cache.h"
 #include "platform/ini_file.h"
 
 namespace tramlix {
@@ -165,28 +170,30 @@ TEST_F(IniFile, RefusesNamesThatWouldNotReadBack) {
 
 TEST_F(IniFile, FailedWriteLeavesTheOldFileIntact) {
     const std::string old = "[MivraComm]\r\npar5=1\r\n";
-    Put(old);
-    EXPECT_FALSE(WritePrivateProfileString("MivraComm", "par5", "2", folder_));
-    EXPECT_FALSE(WritePrivateProfileString("MivraComm", "par5", "2", folder_ / "no" / "x.ini"));
-
-    fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
-    if (std::ofstream(folder_ / "probe")) {
-        GTEST_SKIP() << "a read-only folder is writable here (running as root?)";
+    const std::pair<const char*, fs::path> targets[] = {
+        {"a folder", folder_},
+        {"in a missing folder", folder_ / "no" / "x.ini"},
+        {"under a file", file_ / "x.ini"},
+    };
+    for (const auto& [what, target] : targets) {
+        Put(old);
+        EXPECT_FALSE(WritePrivateProfileString("MivraComm", "par5", "2", target)) << what;
+        EXPECT_EQ(Bytes(), old) << what;
+        EXPECT_EQ(EntriesInFolder(), 1) << what;
     }
+}
+
+// Root may write a read-only file, so the replacement is made to fail another way: the
+// name leaves no room for the temporary file's.
+TEST_F(IniFile, FileThatCannotBeReplacedStaysAsItWas) {
+    file_ = folder_ / (std::string(251, 'n') + ".ini");  // 255 bytes, the longest name
+    const std::string old = "[MivraComm]\r\npar5=1\r\n";
+    Put(old);
+    ASSERT_EQ(Bytes(), old);
     EXPECT_FALSE(WritePrivateProfileString("MivraComm", "par5", "2", file_));
     EXPECT_EQ(Bytes(), old);
     EXPECT_EQ(EntriesInFolder(), 1);
-}
-
-TEST_F(IniFile, ReadOnlyFileIsNotReplaced) {
-    const std::string old = "[MivraComm]\r\npar5=1\r\n";
-    Put(old);
-    fs::permissions(file_, fs::perms::owner_read);
-    if (std::ofstream(file_, std::ios::app)) {
-        GTEST_SKIP() << "a read-only file is writable here (running as root?)";
-    }
-    EXPECT_FALSE(WritePrivateProfileString("MivraComm", "par5", "2", file_));
-    EXPECT_EQ(Bytes(), old);
+    EXPECT_EQ(Read("par5"), "1");
 }
 
 TEST_F(IniFile, WritesThroughASymbolicLink) {
@@ -232,6 +239,92 @@ TEST_F(IniFile, BrokenFilesReadAndWriteSafely) {
         EXPECT_EQ(Read("par4"), "9") << c.what;
         EXPECT_EQ(Read("par5", "dflt"), c.par5) << c.what << " after a write";
     }
+}
+
+// Lookups share one snapshot of the file. Each case reads the file, changes it, and
+// reads it again.
+struct Change {
+    const char* what;
+    std::function<void(const fs::path&)> apply;
+    std::string par5;  // what reading par5 gives after it; the default is "dflt"
+};
+
+void WriteFile(const fs::path& file, const std::string& bytes) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+const std::string kBefore = "[MivraComm]\r\npar5=1\r\n";
+
+std::vector<Change> Changes() {
+    return {
+        {"rewritten in place, same size, time put back",
+         [](const fs::path& file) {
+             const auto time = fs::last_write_time(file);
+             WriteFile(file, "[MivraComm]\r\npar5=2\r\n");
+             fs::last_write_time(file, time);
+         },
+         "2"},
+        {"replaced by rename, same size and time",
+         [](const fs::path& file) {
+             const fs::path temp = file.string() + ".new";
+             WriteFile(temp, "[MivraComm]\r\npar5=3\r\n");
+             fs::last_write_time(temp, fs::last_write_time(file));
+             fs::rename(temp, file);
+         },
+         "3"},
+        {"written by this program",
+         [](const fs::path& file) {
+             ASSERT_TRUE(WritePrivateProfileString("MivraComm", "par5", "4", file));
+         },
+         "4"},
+        {"removed", [](const fs::path& file) { fs::remove(file); }, "dflt"},
+    };
+}
+
+void ExpectEachChangeSeen(const std::vector<Change>& changes,
+                          const std::vector<fs::path>& files) {
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        const Change& c = changes[i];
+        ASSERT_EQ(GetPrivateProfileString("MivraComm", "par5", "dflt", files[i]), "1") << c.what;
+        c.apply(files[i]);
+        EXPECT_EQ(GetPrivateProfileString("MivraComm", "par5", "dflt", files[i]), c.par5)
+            << c.what;
+        EXPECT_EQ(GetPrivateProfileString("MivraComm", "par5", "dflt", files[i]), c.par5)
+            << c.what << ", read twice";
+    }
+}
+
+TEST_F(IniFile, LookupsSeeEveryChangeOfAJustWrittenFile) {
+    const std::vector<Change> changes = Changes();
+    std::vector<fs::path> files;
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        files.push_back(folder_ / ("fresh" + std::to_string(i) + ".ini"));
+        WriteFile(files.back(), kBefore);
+    }
+    ExpectEachChangeSeen(changes, files);
+}
+
+// A file that has not changed for a while is not read again while its identity stays.
+TEST_F(IniFile, LookupsSeeEveryChangeOfAnOldFile) {
+    const std::vector<Change> changes = Changes();
+    std::vector<fs::path> files;
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        files.push_back(folder_ / ("old" + std::to_string(i) + ".ini"));
+        WriteFile(files.back(), kBefore);
+    }
+    auto settled = [&] {
+        for (const fs::path& file : files) {
+            const auto identity = ini_detail::IdentityOf(file);
+            if (!identity || !ini_detail::Settled(*identity)) return false;
+        }
+        return true;
+    };
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (!settled() && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_TRUE(settled());
+    ExpectEachChangeSeen(changes, files);
 }
 
 }  // namespace
