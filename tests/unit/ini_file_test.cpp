@@ -30,8 +30,6 @@ protected:
     }
     void TearDown() override {
         std::error_code ec;
-        fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::permissions(file_, fs::perms::owner_all, fs::perm_options::add, ec);
         fs::remove_all(folder_, ec);
     }
 
