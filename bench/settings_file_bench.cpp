@@ -1,11 +1,9 @@
 // The settings lookups of one start-up (the window's settings, then port A's opening)
-// on a normal settings file and on broken ones. "Cold" is a start-up: the file is new
-// to the process, so it is read and parsed once. "Warm" is the same lookups on an
-// unchanged file.
+// on a normal settings file and on broken ones: one snapshot answers them all, as at
+// start-up. "One lookup" is a single read of a key, as a click's write is followed by.
 #include <benchmark/benchmark.h>
 
 #include <array>
-#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -14,9 +12,7 @@
 #include <random>
 #include <string>
 #include <string_view>
-#include <thread>
 
-#include "platform/ini_cache.h"
 #include "platform/ini_file.h"
 
 namespace {
@@ -83,9 +79,7 @@ std::string Make(Content content) {
     return {};
 }
 
-// Two settings files that differ in their first line. Looking up in each in turn makes
-// every start-up read and parse its file anew. Like a settings file that has been there
-// a while, they are left until lookups trust their identity (a few seconds).
+// A settings file in a folder of its own.
 class SettingsFiles {
 public:
     explicit SettingsFiles(Content content) {
@@ -93,14 +87,9 @@ public:
         folder_ = fs::temp_directory_path() / ("tramlix_ini_bench_" + std::to_string(entropy()));
         fs::create_directories(folder_);
         const std::string bytes = Make(content);
-        for (int i = 0; i < 2; ++i) {
-            files_[i] = folder_ / ("MivraComm" + std::to_string(i) + ".ini");
-            std::ofstream(files_[i], std::ios::binary) << "; " << i << "\r\n" << bytes;
-        }
+        file_ = folder_ / "MivraComm.ini";
+        std::ofstream(file_, std::ios::binary) << bytes;
         size_ = bytes.size();
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (!settled() && std::chrono::steady_clock::now() < giveUp)
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     ~SettingsFiles() {
         std::error_code ec;
@@ -109,23 +98,15 @@ public:
     SettingsFiles(const SettingsFiles&) = delete;
     SettingsFiles& operator=(const SettingsFiles&) = delete;
 
-    bool settled() const {
-        for (const fs::path& file : files_) {
-            const auto identity = tramlix::ini_detail::IdentityOf(file);
-            if (!identity || !tramlix::ini_detail::Settled(*identity)) return false;
-        }
-        return true;
-    }
-    const fs::path& path(std::int64_t i) const { return files_[i % 2]; }
+    const fs::path& path() const { return file_; }
     std::size_t size() const { return size_; }
 
 private:
     fs::path folder_;
-    fs::path files_[2];
+    fs::path file_;
     std::size_t size_ = 0;
 };
 
-// Made once for all runs of the benchmarks: they take seconds to settle.
 const SettingsFiles& FilesOf(Content content) {
     static std::map<Content, std::unique_ptr<SettingsFiles>> made;
     auto& files = made[content];
@@ -133,46 +114,39 @@ const SettingsFiles& FilesOf(Content content) {
     return *files;
 }
 
-void Lookups(const fs::path& file) {
-    for (std::string_view key : kStartupKeys)
-        benchmark::DoNotOptimize(tramlix::GetPrivateProfileString("MivraComm", key, "", file));
-}
-
-void BM_StartupLookupsCold(benchmark::State& state, Content content) {
+void BM_StartupLookups(benchmark::State& state, Content content) {
     const SettingsFiles& files = FilesOf(content);
-    if (!files.settled()) state.SkipWithError("the files do not settle");
-    for (int i = 0; i < 2; ++i)
-        if (tramlix::GetPrivateProfileString("MivraComm", "par4", "", files.path(i)) != "9600")
-            state.SkipWithError("the settings do not read back");
-    std::int64_t turn = 0;
-    for (auto _ : state) Lookups(files.path(++turn));
+    if (tramlix::GetPrivateProfileString("MivraComm", "par4", "", files.path()) != "9600")
+        state.SkipWithError("the settings do not read back");
+    for (auto _ : state) {
+        tramlix::ProfileSnapshot snapshot(files.path());
+        for (std::string_view key : kStartupKeys)
+            benchmark::DoNotOptimize(snapshot.GetString("MivraComm", key, ""));
+    }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * files.size()));
     state.counters["lookups"] = static_cast<double>(kStartupKeys.size());
 }
 
-void BM_StartupLookupsWarm(benchmark::State& state, Content content) {
+void BM_OneLookup(benchmark::State& state, Content content) {
     const SettingsFiles& files = FilesOf(content);
-    if (!files.settled()) state.SkipWithError("the files do not settle");
-    Lookups(files.path(0));
-    for (auto _ : state) Lookups(files.path(0));
-    state.counters["lookups"] = static_cast<double>(kStartupKeys.size());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            tramlix::GetPrivateProfileString("MivraComm", "par4", "", files.path()));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * files.size()));
 }
 
-BENCHMARK_CAPTURE(BM_StartupLookupsCold, normal_file, Content::Normal)
+BENCHMARK_CAPTURE(BM_StartupLookups, normal_file, Content::Normal)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StartupLookups, keys_then_50MB_garbage, Content::KeysThenGarbage)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_StartupLookupsCold, keys_then_50MB_garbage, Content::KeysThenGarbage)
+BENCHMARK_CAPTURE(BM_StartupLookups, garbage_50MB_then_keys, Content::GarbageThenKeys)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_StartupLookupsCold, garbage_50MB_then_keys, Content::GarbageThenKeys)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_StartupLookupsCold, keys_then_50MB_headerless_garbage,
+BENCHMARK_CAPTURE(BM_StartupLookups, keys_then_50MB_headerless_garbage,
                   Content::KeysThenHeaderlessGarbage)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_StartupLookupsCold, one_10MB_line_then_keys, Content::LongLineThenKeys)
+BENCHMARK_CAPTURE(BM_StartupLookups, one_10MB_line_then_keys, Content::LongLineThenKeys)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_StartupLookupsWarm, normal_file, Content::Normal)
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_StartupLookupsWarm, keys_then_50MB_garbage, Content::KeysThenGarbage)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_OneLookup, keys_then_50MB_garbage, Content::KeysThenGarbage)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -8,9 +8,9 @@
 #include <optional>
 #include <random>
 #include <sstream>
+#include <utility>
 #include <vector>
 
-#include "platform/ini_cache.h"
 #include "platform/ini_lines.h"
 
 namespace tramlix {
@@ -156,14 +156,28 @@ bool IsWritable(const fs::path& file) {
 
 }  // namespace
 
-std::string GetPrivateProfileString(std::string_view section, std::string_view key,
-                                    std::string_view defaultValue, const fs::path& file) {
+ProfileSnapshot::ProfileSnapshot(fs::path file) : file_(std::move(file)) {
     try {
-        if (auto value = CachedValue(Trim(section), Trim(key), file)) return std::move(*value);
+        std::string bytes;
+        if (ReadRegularFile(file_, bytes)) snapshot_.emplace(std::move(bytes));
+    } catch (const std::exception&) {  // out of memory on an absurd file: it reads as empty
+    }
+}
+
+std::string ProfileSnapshot::GetString(std::string_view section, std::string_view key,
+                                       std::string_view defaultValue) {
+    try {
+        if (snapshot_)
+            if (const auto value = snapshot_->Find(Trim(section), Trim(key))) return ValueRead(*value);
         return Limited(defaultValue);
-    } catch (const std::exception&) {  // out of memory on an absurd file
+    } catch (const std::exception&) {
         return Limited(defaultValue);
     }
+}
+
+std::string GetPrivateProfileString(std::string_view section, std::string_view key,
+                                    std::string_view defaultValue, const fs::path& file) {
+    return ProfileSnapshot(file).GetString(section, key, defaultValue);
 }
 
 bool WritePrivateProfileString(std::string_view section, std::string_view key,
@@ -176,13 +190,10 @@ bool WritePrivateProfileString(std::string_view section, std::string_view key,
         const bool existed = fs::exists(file, ec);
         if (ec) return false;
         std::string text;
-        FileIdentity identity;
-        if (existed && (!ReadRegularFile(file, text, identity) || !IsWritable(file))) return false;
+        if (existed && (!ReadRegularFile(file, text) || !IsWritable(file))) return false;
         const std::string edited =
             Edited(text, Trim(sectionName), Trim(keyName), WithoutLineBreaks(value));
-        const bool written = ReplaceFile(file, edited, existed);
-        ForgetSnapshot();
-        return written;
+        return ReplaceFile(file, edited, existed);
     } catch (const std::exception&) {
         return false;
     }

@@ -4,30 +4,11 @@
 
 #include <cerrno>
 #include <cstddef>
-#include <ctime>
 
-#include "platform/ini_cache.h"
 #include "platform/ini_file.h"
 
 namespace tramlix::ini_detail {
 namespace {
-
-// FAT keeps times in steps of 2 s; a margin beyond that covers every file system.
-constexpr std::int64_t kSettleNanoseconds = 3'000'000'000;
-
-std::int64_t Nanoseconds(const timespec& t) {
-    return static_cast<std::int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
-}
-
-FileIdentity IdentityFrom(const struct stat& st) {
-    FileIdentity id;
-    id.volume = static_cast<std::uint64_t>(st.st_dev);
-    id.index = static_cast<std::uint64_t>(st.st_ino);
-    id.size = static_cast<std::uint64_t>(st.st_size);
-    id.modified = Nanoseconds(st.st_mtim);
-    id.changed = Nanoseconds(st.st_ctim);
-    return id;
-}
 
 bool ReadAll(int fd, std::string& bytes, std::size_t expected) {
     std::string out(expected + 1, '\0');  // one more: the end shows without a second pass
@@ -47,32 +28,15 @@ bool ReadAll(int fd, std::string& bytes, std::size_t expected) {
 
 }  // namespace
 
-std::optional<FileIdentity> IdentityOf(const std::filesystem::path& file) {
-    struct stat st {};
-    if (::stat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
-    return IdentityFrom(st);
-}
-
-bool ReadRegularFile(const std::filesystem::path& file, std::string& bytes,
-                     FileIdentity& identity) {
+bool ReadRegularFile(const std::filesystem::path& file, std::string& bytes) {
     // Non-blocking: a FIFO put in the file's place must not hang the caller.
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return false;
     struct stat st {};
     bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    if (ok) {
-        identity = IdentityFrom(st);
-        ok = ReadAll(fd, bytes, static_cast<std::size_t>(st.st_size));
-    }
+    if (ok) ok = ReadAll(fd, bytes, static_cast<std::size_t>(st.st_size));
     ::close(fd);
     return ok;
-}
-
-bool Settled(const FileIdentity& identity) {
-    timespec now {};
-    if (::clock_gettime(CLOCK_REALTIME, &now) != 0) return false;
-    // The status-change time, which no writer can set back, moves with every change.
-    return identity.changed < Nanoseconds(now) - kSettleNanoseconds;
 }
 
 bool WriteNewFileDurably(const std::filesystem::path& file, std::string_view bytes) {

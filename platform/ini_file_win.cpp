@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cstddef>
-
-#include "platform/ini_cache.h"
+#include <cstdint>
+#include <optional>
+#include <string>
 
 // After our own header: <windows.h> defines GetPrivateProfileString as a macro.
 #define WIN32_LEAN_AND_MEAN
@@ -12,15 +13,6 @@
 
 namespace tramlix::ini_detail {
 namespace {
-
-// FAT keeps times in steps of 2 s; a margin beyond that covers every file system.
-constexpr std::int64_t kSettleTicks = 30'000'000;  // 100 ns ticks
-
-std::int64_t Ticks(LARGE_INTEGER t) { return static_cast<std::int64_t>(t.QuadPart); }
-
-std::int64_t Ticks(FILETIME t) {
-    return static_cast<std::int64_t>((std::uint64_t{t.dwHighDateTime} << 32) | t.dwLowDateTime);
-}
 
 class Handle {
 public:
@@ -44,38 +36,23 @@ HANDLE Open(const std::filesystem::path& file, DWORD access) {
                          OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
-// A directory does not open without FILE_FLAG_BACKUP_SEMANTICS; devices are refused here.
-std::optional<FileIdentity> IdentityFrom(HANDLE h) {
+// Only files on a disk: a device or a pipe in the file's place is refused.
+std::optional<std::uint64_t> DiskFileSize(HANDLE h) {
     BY_HANDLE_FILE_INFORMATION info{};
-    FILE_BASIC_INFO basic{};
     if (::GetFileType(h) != FILE_TYPE_DISK || !::GetFileInformationByHandle(h, &info) ||
-        !::GetFileInformationByHandleEx(h, FileBasicInfo, &basic, sizeof basic) ||
         (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
         return std::nullopt;
-    FileIdentity id;
-    id.volume = info.dwVolumeSerialNumber;
-    id.index = (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow;
-    id.size = (std::uint64_t{info.nFileSizeHigh} << 32) | info.nFileSizeLow;
-    id.modified = Ticks(basic.LastWriteTime);
-    id.changed = Ticks(basic.ChangeTime);
-    return id;
+    return (std::uint64_t{info.nFileSizeHigh} << 32) | info.nFileSizeLow;
 }
 
 }  // namespace
 
-std::optional<FileIdentity> IdentityOf(const std::filesystem::path& file) {
-    const Handle h(Open(file, FILE_READ_ATTRIBUTES));
-    if (!h.valid()) return std::nullopt;
-    return IdentityFrom(h.get());
-}
-
-bool ReadRegularFile(const std::filesystem::path& file, std::string& bytes,
-                     FileIdentity& identity) {
+bool ReadRegularFile(const std::filesystem::path& file, std::string& bytes) {
     const Handle h(Open(file, GENERIC_READ));
     if (!h.valid()) return false;
-    const auto id = IdentityFrom(h.get());
-    if (!id) return false;
-    std::string out(static_cast<std::size_t>(id->size) + 1, '\0');
+    const auto size = DiskFileSize(h.get());
+    if (!size) return false;
+    std::string out(static_cast<std::size_t>(*size) + 1, '\0');
     std::size_t done = 0;
     for (;;) {
         if (done == out.size()) out.resize(out.size() * 2);
@@ -88,16 +65,7 @@ bool ReadRegularFile(const std::filesystem::path& file, std::string& bytes,
     }
     out.resize(done);
     bytes = std::move(out);
-    identity = *id;
     return true;
-}
-
-bool Settled(const FileIdentity& identity) {
-    FILETIME now{};
-    ::GetSystemTimeAsFileTime(&now);
-    // The change time moves with every change; file systems without one (FAT) report 0.
-    const std::int64_t last = identity.changed > 0 ? identity.changed : identity.modified;
-    return last < Ticks(now) - kSettleTicks;
 }
 
 bool WriteNewFileDurably(const std::filesystem::path& file, std::string_view bytes) {

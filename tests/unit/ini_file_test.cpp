@@ -1,17 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <optional>
 #include <random>
 #include <sstream>
 #include <string>
-#include <thread>
-#include <vector>
 
-#include "platform/ini_cache.h"
 #include "platform/ini_file.h"
 
 namespace tramlix {
@@ -239,90 +234,25 @@ TEST_F(IniFile, BrokenFilesReadAndWriteSafely) {
     }
 }
 
-// Lookups share one snapshot of the file. Each case reads the file, changes it, and
-// reads it again.
-struct Change {
-    const char* what;
-    std::function<void(const fs::path&)> apply;
-    std::string par5;  // what reading par5 gives after it; the default is "dflt"
-};
-
-void WriteFile(const fs::path& file, const std::string& bytes) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << bytes;
-}
-
-const std::string kBefore = "[MivraComm]\r\npar5=1\r\n";
-
-std::vector<Change> Changes() {
-    return {
-        {"rewritten in place, same size, time put back",
-         [](const fs::path& file) {
-             const auto time = fs::last_write_time(file);
-             WriteFile(file, "[MivraComm]\r\npar5=2\r\n");
-             fs::last_write_time(file, time);
-         },
-         "2"},
-        {"replaced by rename, same size and time",
-         [](const fs::path& file) {
-             const fs::path temp = file.string() + ".new";
-             WriteFile(temp, "[MivraComm]\r\npar5=3\r\n");
-             fs::last_write_time(temp, fs::last_write_time(file));
-             fs::rename(temp, file);
-         },
-         "3"},
-        {"written by this program",
-         [](const fs::path& file) {
-             ASSERT_TRUE(WritePrivateProfileString("MivraComm", "par5", "4", file));
-         },
-         "4"},
-        {"removed", [](const fs::path& file) { fs::remove(file); }, "dflt"},
+TEST_F(IniFile, ASnapshotAnswersAsTheFileReadWhenItWasTaken) {
+    Put("[Other]\r\npar5=9\r\n[MivraComm]\r\npar5= \"1\" \r\nPAR4=9600\r\npar5=2\r\n"
+        "[mivracomm]\r\npar3=e\r\n");
+    ProfileSnapshot snapshot(file_);
+    Put("[MivraComm]\r\npar5=changed\r\n");  // for the next read, not this one
+    struct Case {
+        const char* section;
+        const char* key;
+        const char* expected;  // the default is "dflt"
     };
-}
-
-void ExpectEachChangeSeen(const std::vector<Change>& changes,
-                          const std::vector<fs::path>& files) {
-    for (std::size_t i = 0; i < changes.size(); ++i) {
-        const Change& c = changes[i];
-        ASSERT_EQ(GetPrivateProfileString("MivraComm", "par5", "dflt", files[i]), "1") << c.what;
-        c.apply(files[i]);
-        EXPECT_EQ(GetPrivateProfileString("MivraComm", "par5", "dflt", files[i]), c.par5)
-            << c.what;
-        EXPECT_EQ(GetPrivateProfileString("MivraComm", "par5", "dflt", files[i]), c.par5)
-            << c.what << ", read twice";
-    }
-}
-
-TEST_F(IniFile, LookupsSeeEveryChangeOfAJustWrittenFile) {
-    const std::vector<Change> changes = Changes();
-    std::vector<fs::path> files;
-    for (std::size_t i = 0; i < changes.size(); ++i) {
-        files.push_back(folder_ / ("fresh" + std::to_string(i) + ".ini"));
-        WriteFile(files.back(), kBefore);
-    }
-    ExpectEachChangeSeen(changes, files);
-}
-
-// A file that has not changed for a while is not read again while its identity stays.
-TEST_F(IniFile, LookupsSeeEveryChangeOfAnOldFile) {
-    const std::vector<Change> changes = Changes();
-    std::vector<fs::path> files;
-    for (std::size_t i = 0; i < changes.size(); ++i) {
-        files.push_back(folder_ / ("old" + std::to_string(i) + ".ini"));
-        WriteFile(files.back(), kBefore);
-    }
-    auto settled = [&] {
-        for (const fs::path& file : files) {
-            const auto identity = ini_detail::IdentityOf(file);
-            if (!identity || !ini_detail::Settled(*identity)) return false;
-        }
-        return true;
+    const Case cases[] = {
+        {"MivraComm", "par5", "1"},    {"mivraCOMM", " par4 ", "9600"}, {"Other", "par5", "9"},
+        {"MivraComm", "par3", "dflt"}, {"Missing", "par5", "dflt"},     {"Other", "par4", "dflt"},
     };
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-    while (!settled() && std::chrono::steady_clock::now() < giveUp)
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    ASSERT_TRUE(settled());
-    ExpectEachChangeSeen(changes, files);
+    for (const Case& c : cases)
+        EXPECT_EQ(snapshot.GetString(c.section, c.key, "dflt"), c.expected) << c.section << "/" << c.key;
+    EXPECT_EQ(Read("par5"), "changed");
+    fs::remove(file_);
+    EXPECT_EQ(ProfileSnapshot(file_).GetString("MivraComm", "par5", "dflt"), "dflt");
 }
 
 }  // namespace
