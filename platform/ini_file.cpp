@@ -8,14 +8,18 @@
 #include <optional>
 #include <random>
 #include <sstream>
+#include <utility>
 #include <vector>
+
+#include "platform/ini_lines.h"
 
 namespace tramlix {
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::size_t kMaxValue = 254;  // the caller's buffer of 255 less its NUL
+using namespace ini_detail;
+
 constexpr std::string_view kNewLine = "\r\n";
 
 struct Line {
@@ -35,43 +39,6 @@ std::vector<Line> SplitLines(std::string_view text) {
         pos = next;
     }
     return lines;
-}
-
-std::string_view Trim(std::string_view s) {
-    const std::size_t first = s.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return {};
-    return s.substr(first, s.find_last_not_of(" \t") - first + 1);
-}
-
-char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool SameName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
-    return true;
-}
-
-// The name of a "[name]" header line (text after the last ']' is ignored).
-std::optional<std::string_view> SectionName(std::string_view body) {
-    const std::string_view t = Trim(body);
-    if (t.empty() || t.front() != '[') return std::nullopt;
-    const std::size_t close = t.rfind(']');
-    if (close == 0 || close == std::string_view::npos) return std::nullopt;
-    return Trim(t.substr(1, close - 1));
-}
-
-struct KeyLine {
-    std::string_view name, value;
-};
-
-// A "name=value" line that is neither a header nor a ';' comment.
-std::optional<KeyLine> ParseKeyLine(std::string_view body) {
-    const std::string_view t = Trim(body);
-    if (t.empty() || t.front() == ';' || SectionName(t)) return std::nullopt;
-    const std::size_t eq = t.find('=');
-    if (eq == std::string_view::npos) return std::nullopt;
-    return KeyLine{Trim(t.substr(0, eq)), Trim(t.substr(eq + 1))};
 }
 
 // Where a section and its key lie among the lines; npos for what is not there.
@@ -101,32 +68,6 @@ Place Locate(const std::vector<Line>& lines, std::string_view section, std::stri
         }
     }
     return place;
-}
-
-std::string_view CutAtNul(std::string_view s) { return s.substr(0, s.find('\0')); }
-
-std::string_view Unquote(std::string_view s) {
-    if (s.size() >= 2 && (s.front() == '"' || s.front() == '\'') && s.back() == s.front())
-        return s.substr(1, s.size() - 2);
-    return s;
-}
-
-std::string Limited(std::string_view s) { return std::string(s.substr(0, kMaxValue)); }
-
-bool IsRegularFile(const fs::path& file) {
-    std::error_code ec;
-    return fs::is_regular_file(file, ec);
-}
-
-bool ReadWholeFile(const fs::path& file, std::string& text) {
-    if (!IsRegularFile(file)) return false;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (in.bad()) return false;
-    text = std::move(bytes).str();
-    return true;
 }
 
 std::string WithoutLineBreaks(std::string_view s) {
@@ -215,19 +156,28 @@ bool IsWritable(const fs::path& file) {
 
 }  // namespace
 
-std::string GetPrivateProfileString(std::string_view section, std::string_view key,
-                                    std::string_view defaultValue, const fs::path& file) {
+ProfileSnapshot::ProfileSnapshot(fs::path file) : file_(std::move(file)) {
     try {
-        std::string text;
-        if (!ReadWholeFile(file, text)) return Limited(defaultValue);
-        const std::vector<Line> lines = SplitLines(text);
-        const Place place = Locate(lines, Trim(section), Trim(key));
-        if (place.key == Place::npos) return Limited(defaultValue);
-        const std::string_view raw = ParseKeyLine(lines[place.key].body)->value;
-        return Limited(Unquote(Trim(CutAtNul(raw))));
-    } catch (const std::exception&) {  // out of memory on an absurd file
+        std::string bytes;
+        if (ReadRegularFile(file_, bytes)) snapshot_.emplace(std::move(bytes));
+    } catch (const std::exception&) {  // out of memory on an absurd file: it reads as empty
+    }
+}
+
+std::string ProfileSnapshot::GetString(std::string_view section, std::string_view key,
+                                       std::string_view defaultValue) {
+    try {
+        if (snapshot_)
+            if (const auto value = snapshot_->Find(Trim(section), Trim(key))) return ValueRead(*value);
+        return Limited(defaultValue);
+    } catch (const std::exception&) {
         return Limited(defaultValue);
     }
+}
+
+std::string GetPrivateProfileString(std::string_view section, std::string_view key,
+                                    std::string_view defaultValue, const fs::path& file) {
+    return ProfileSnapshot(file).GetString(section, key, defaultValue);
 }
 
 bool WritePrivateProfileString(std::string_view section, std::string_view key,
@@ -240,7 +190,7 @@ bool WritePrivateProfileString(std::string_view section, std::string_view key,
         const bool existed = fs::exists(file, ec);
         if (ec) return false;
         std::string text;
-        if (existed && (!ReadWholeFile(file, text) || !IsWritable(file))) return false;
+        if (existed && (!ReadRegularFile(file, text) || !IsWritable(file))) return false;
         const std::string edited =
             Edited(text, Trim(sectionName), Trim(keyName), WithoutLineBreaks(value));
         return ReplaceFile(file, edited, existed);

@@ -23,12 +23,15 @@ T Required(std::optional<T> value, std::string_view key) {
 
 std::string ZarUdovAduduzi::ReadINI(std::string_view Section, std::string_view KeyName,
                                     const std::filesystem::path& FileName) const {
-    return GetPrivateProfileString(Section, KeyName, "", FileName);
+    if (settingsBursts_ == 0) return GetPrivateProfileString(Section, KeyName, "", FileName);
+    if (!settingsSnapshot_ || settingsSnapshot_->file() != FileName) settingsSnapshot_.emplace(FileName);
+    return settingsSnapshot_->GetString(Section, KeyName, "");
 }
 
 void ZarUdovAduduzi::WriteINI(std::string_view sSection, std::string_view sKeyName,
                               std::string_view sNewString,
                               const std::filesystem::path& sFileName) const {
+    settingsSnapshot_.reset();  // a later lookup reads what was written
     WritePrivateProfileString(sSection, sKeyName, sNewString, sFileName);  // failure is silent
 }
 
@@ -71,6 +74,7 @@ std::string ZarUdovAduduzi::START2() { return Open(Port::B); }
 
 // Creates the port's serial object anew and opens it from the settings file.
 std::string ZarUdovAduduzi::Open(Port port) {
+    const SettingsBurst reading(*this);
     PortSide side = Side(port);
     const PortTexts& k = side.texts;
     const auto file = SettingsFile();

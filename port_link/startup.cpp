@@ -42,6 +42,7 @@ void ZarUdovAduduzi::Form_Load() {
     c.CNTStatus.setCaption(VersionText());
 
     // From here on a step that fails is skipped; start-up shows no message of its own.
+    const SettingsBurst reading(*this);
     ReadStartupSettings();
 
     std::string opened = "NoComm";

@@ -3,9 +3,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "platform/ini_file.h"
 #include "port_link/receive_log.h"
 #include "port_link/window_controls.h"
 
@@ -85,6 +87,24 @@ public:
 
 private:
     struct PortSide;
+
+    // While one lives, the settings file is read once for all lookups: start-up reads
+    // some thirty keys, and a large or broken file must not cost a pass per key.
+    class SettingsBurst {
+    public:
+        explicit SettingsBurst(const ZarUdovAduduzi& w) : w_(w) { ++w_.settingsBursts_; }
+        ~SettingsBurst() {
+            if (--w_.settingsBursts_ == 0) w_.settingsSnapshot_.reset();
+        }
+        SettingsBurst(const SettingsBurst&) = delete;
+        SettingsBurst& operator=(const SettingsBurst&) = delete;
+
+    private:
+        const ZarUdovAduduzi& w_;
+    };
+    mutable int settingsBursts_ = 0;
+    mutable std::optional<ProfileSnapshot> settingsSnapshot_;
+
     PortSide Side(Port port);
 
     std::string Open(Port port);

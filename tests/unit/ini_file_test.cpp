@@ -25,8 +25,6 @@ protected:
     }
     void TearDown() override {
         std::error_code ec;
-        fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::permissions(file_, fs::perms::owner_all, fs::perm_options::add, ec);
         fs::remove_all(folder_, ec);
     }
 
@@ -165,28 +163,30 @@ TEST_F(IniFile, RefusesNamesThatWouldNotReadBack) {
 
 TEST_F(IniFile, FailedWriteLeavesTheOldFileIntact) {
     const std::string old = "[MivraComm]\r\npar5=1\r\n";
-    Put(old);
-    EXPECT_FALSE(WritePrivateProfileString("MivraComm", "par5", "2", folder_));
-    EXPECT_FALSE(WritePrivateProfileString("MivraComm", "par5", "2", folder_ / "no" / "x.ini"));
-
-    fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
-    if (std::ofstream(folder_ / "probe")) {
-        GTEST_SKIP() << "a read-only folder is writable here (running as root?)";
+    const std::pair<const char*, fs::path> targets[] = {
+        {"a folder", folder_},
+        {"in a missing folder", folder_ / "no" / "x.ini"},
+        {"under a file", file_ / "x.ini"},
+    };
+    for (const auto& [what, target] : targets) {
+        Put(old);
+        EXPECT_FALSE(WritePrivateProfileString("MivraComm", "par5", "2", target)) << what;
+        EXPECT_EQ(Bytes(), old) << what;
+        EXPECT_EQ(EntriesInFolder(), 1) << what;
     }
+}
+
+// Root may write a read-only file, so the replacement is made to fail another way: the
+// name leaves no room for the temporary file's.
+TEST_F(IniFile, FileThatCannotBeReplacedStaysAsItWas) {
+    file_ = folder_ / (std::string(251, 'n') + ".ini");  // 255 bytes, the longest name
+    const std::string old = "[MivraComm]\r\npar5=1\r\n";
+    Put(old);
+    ASSERT_EQ(Bytes(), old);
     EXPECT_FALSE(WritePrivateProfileString("MivraComm", "par5", "2", file_));
     EXPECT_EQ(Bytes(), old);
     EXPECT_EQ(EntriesInFolder(), 1);
-}
-
-TEST_F(IniFile, ReadOnlyFileIsNotReplaced) {
-    const std::string old = "[MivraComm]\r\npar5=1\r\n";
-    Put(old);
-    fs::permissions(file_, fs::perms::owner_read);
-    if (std::ofstream(file_, std::ios::app)) {
-        GTEST_SKIP() << "a read-only file is writable here (running as root?)";
-    }
-    EXPECT_FALSE(WritePrivateProfileString("MivraComm", "par5", "2", file_));
-    EXPECT_EQ(Bytes(), old);
+    EXPECT_EQ(Read("par5"), "1");
 }
 
 TEST_F(IniFile, WritesThroughASymbolicLink) {
@@ -232,6 +232,27 @@ TEST_F(IniFile, BrokenFilesReadAndWriteSafely) {
         EXPECT_EQ(Read("par4"), "9") << c.what;
         EXPECT_EQ(Read("par5", "dflt"), c.par5) << c.what << " after a write";
     }
+}
+
+TEST_F(IniFile, ASnapshotAnswersAsTheFileReadWhenItWasTaken) {
+    Put("[Other]\r\npar5=9\r\n[MivraComm]\r\npar5= \"1\" \r\nPAR4=9600\r\npar5=2\r\n"
+        "[mivracomm]\r\npar3=e\r\n");
+    ProfileSnapshot snapshot(file_);
+    Put("[MivraComm]\r\npar5=changed\r\n");  // for the next read, not this one
+    struct Case {
+        const char* section;
+        const char* key;
+        const char* expected;  // the default is "dflt"
+    };
+    const Case cases[] = {
+        {"MivraComm", "par5", "1"},    {"mivraCOMM", " par4 ", "9600"}, {"Other", "par5", "9"},
+        {"MivraComm", "par3", "dflt"}, {"Missing", "par5", "dflt"},     {"Other", "par4", "dflt"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(snapshot.GetString(c.section, c.key, "dflt"), c.expected) << c.section << "/" << c.key;
+    EXPECT_EQ(Read("par5"), "changed");
+    fs::remove(file_);
+    EXPECT_EQ(ProfileSnapshot(file_).GetString("MivraComm", "par5", "dflt"), "dflt");
 }
 
 }  // namespace

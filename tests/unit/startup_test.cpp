@@ -176,6 +176,23 @@ TEST_F(StartupTest, ResetsRunStateAfterDataArrivedDuringAMessage) {
     EXPECT_FALSE(logic.HeaderShownA);
 }
 
+// Start-up reads the settings file once: a large or broken file costs one pass,
+// not one per key. What changes in the file meanwhile waits for the next reading.
+TEST_F(StartupTest, ReadsTheSettingsFileOnce) {
+    w.serialFactory.ports.present = {2};
+    Settings(std::string(kBothPorts));
+    w.dialogs.whileShown = [&] { Settings("par25=9\r\n"); };  // during Port A's message
+
+    logic.Form_Load();
+
+    ASSERT_EQ(w.dialogs.messages.size(), 1u) << "only Port A fails";
+    ASSERT_TRUE(logic.comm2 && logic.comm2->portOpen()) << "Port B opened as the file first read";
+    EXPECT_EQ(B().port, 2);
+    w.dialogs.whileShown = nullptr;
+    logic.START2();
+    EXPECT_FALSE(logic.comm2->portOpen()) << "a later opening reads the file anew";
+}
+
 TEST_F(StartupTest, LongValueReadsAsItsFirst254Characters) {
     Settings("par4=" + std::string(300, '9') + "\r\n");
     logic.Form_Load();
