@@ -1,0 +1,139 @@
+#include "workspace/functions_menu.h"
+
+#include <cstdint>
+#include <limits>
+
+#include "conversions/conversions.h"
+#include "port_link/try_step.h"
+
+namespace tramlix {
+namespace {
+
+// The display's selection, read in place: a selection can be the whole of a
+// very large display.
+std::string_view DisplaySelection(const DisplayPane& pane) {
+    return pane.text().substr(pane.selStart(), pane.selLength());
+}
+
+std::string TotalBytes(std::size_t count, std::string_view listing) {
+    std::string text = "Total Bytes:" + std::to_string(count) + "\r\n";
+    text.reserve(text.size() + listing.size());
+    text.append(listing);
+    return text;
+}
+
+// The bytes of the last source with a selection, display first, then Port A's
+// and Port B's send boxes. A source that can't be read is passed over.
+std::string LastSelectedBytes(ZarUdovAduduzi& w) {
+    std::string bytes;
+    TryStep([&] {
+        const std::string_view selected = DisplaySelection(w.c.TxtDisp2);
+        if (!selected.empty()) bytes = SelectionBytes(selected);
+    });
+    for (TextBox* box : {&w.c.TxtSend, &w.c.TxtSend2}) {
+        TryStep([&] {
+            const std::string selected = box->selText();
+            if (!selected.empty()) bytes = SelectionBytes(selected);
+        });
+    }
+    return bytes;
+}
+
+void ShowResultPanel(ZarUdovAduduzi& w) { w.c.MyMsgBox.setVisible(true); }
+
+}  // namespace
+
+std::string PackedForm(std::string_view selection) {
+    const std::size_t first = selection.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    const std::size_t last = selection.find_last_not_of(' ');
+    return RemoveChar(selection.substr(first, last - first + 1), " ");
+}
+
+std::string SelectionBytes(std::string_view selection) { return HexToChar(PackedForm(selection)); }
+
+std::optional<std::int32_t> DecimalNumber(std::string_view answer) {
+    const std::string digits = RemoveChar(answer, " ");
+    std::string_view rest = digits;
+    const bool negative = !rest.empty() && rest.front() == '-';
+    if (!rest.empty() && (rest.front() == '-' || rest.front() == '+')) rest.remove_prefix(1);
+    if (rest.empty()) return std::nullopt;
+    std::int64_t value = 0;
+    for (char c : rest) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + (c - '0');
+        if (value > std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1) return std::nullopt;
+    }
+    if (negative) value = -value;
+    if (value > std::numeric_limits<std::int32_t>::max()) return std::nullopt;
+    return static_cast<std::int32_t>(value);
+}
+
+// Hex pairs of the display's selection as characters. Should the step fail, the
+// label keeps its text.
+void TransAscii_Click(ZarUdovAduduzi& w) {
+    ShowResultPanel(w);
+    TryStep([&] {
+        const std::string bytes = SelectionBytes(DisplaySelection(w.c.TxtDisp2));
+        w.c.LBLMSGBOX.setCaption(TotalBytes(bytes.size(), bytes));
+    });
+}
+
+// The count is the number of characters selected, spaces and line breaks
+// included; the listing leaves the spaces out. So «A B» counts 3 and lists 41 42.
+void TransHex_Click(ZarUdovAduduzi& w) {
+    ShowResultPanel(w);
+    TryStep([&] {
+        const std::string_view selected = DisplaySelection(w.c.TxtDisp2);
+        w.c.LBLMSGBOX.setCaption(TotalBytes(selected.size(), Hexconvert(PackedForm(selected))));
+    });
+}
+
+// Cancel, an empty answer or anything but a whole 32-bit number writes nothing.
+void TransDecBin_Click(ZarUdovAduduzi& w) {
+    ShowResultPanel(w);
+    TryStep([&] {
+        const auto answer =
+            w.services.dialogs.InputBox("Please Enter Decimal Number", "", "").value_or("");
+        const auto number = DecimalNumber(answer);
+        if (!number) return;
+        int bits = 8;
+        w.c.LBLMSGBOX.setCaption(DecToBin(*number, bits));
+    });
+}
+
+void CalcBCCOneDigit_Click(ZarUdovAduduzi& w) {
+    const std::string bytes = LastSelectedBytes(w);
+    ShowResultPanel(w);
+    w.c.LBLMSGBOX.setCaption(Hexconvert(GetBCC(bytes, 1)));
+}
+
+// The display alone; the BCC's two hex digits, listed as hex themselves.
+void CalcBCCTwoDigit_Click(ZarUdovAduduzi& w) {
+    std::string bytes;
+    const bool read = TryStep([&] { bytes = SelectionBytes(DisplaySelection(w.c.TxtDisp2)); });
+    ShowResultPanel(w);
+    if (read) w.c.LBLMSGBOX.setCaption(Hexconvert(GetBCC(bytes, 2)));
+}
+
+void mnuChkSum_Click(ZarUdovAduduzi& w) {
+    const std::string bytes = LastSelectedBytes(w);
+    ShowResultPanel(w);
+    w.c.LBLMSGBOX.setCaption(Hexconvert(CheckSum(bytes)));
+}
+
+// The label keeps its text for the next time the panel shows.
+void MsgClose_Click(ZarUdovAduduzi& w) { w.c.MyMsgBox.setVisible(false); }
+
+void InstallFunctionsMenuHandlers(ZarUdovAduduzi& w) {
+    Controls& c = w.c;
+    c.TransAscii.Click = [&w] { TransAscii_Click(w); };
+    c.TransHex.Click = [&w] { TransHex_Click(w); };
+    c.TransDecBin.Click = [&w] { TransDecBin_Click(w); };
+    c.CalcBCCOneDigit.Click = [&w] { CalcBCCOneDigit_Click(w); };
+    c.CalcBCCTwoDigit.Click = [&w] { CalcBCCTwoDigit_Click(w); };
+    c.mnuChkSum.Click = [&w] { mnuChkSum_Click(w); };
+    c.MsgClose.Click = [&w] { MsgClose_Click(w); };
+}
+
+}  // namespace tramlix

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "port_link/zar_udov_aduduzi.h"
+
+// The Functions menu: translations and check codes of selected hex text, and a
+// decimal number in base 2. Every result goes to the label of the result panel
+// MyMsgBox, whose text stays until a tool writes a new one.
+namespace tramlix {
+
+void TransAscii_Click(ZarUdovAduduzi& w);
+void TransHex_Click(ZarUdovAduduzi& w);
+void TransDecBin_Click(ZarUdovAduduzi& w);
+void CalcBCCOneDigit_Click(ZarUdovAduduzi& w);
+void CalcBCCTwoDigit_Click(ZarUdovAduduzi& w);
+void mnuChkSum_Click(ZarUdovAduduzi& w);
+void MsgClose_Click(ZarUdovAduduzi& w);
+
+// The selection with the spaces at either end trimmed and every other space
+// removed; line breaks and all other characters stay.
+std::string PackedForm(std::string_view selection);
+// The bytes that a selection of hex text stands for: HexToChar of its packed form.
+std::string SelectionBytes(std::string_view selection);
+// An optional sign and decimal digits, blanks anywhere ignored; nothing for any
+// other text or a value outside 32 bits.
+std::optional<std::int32_t> DecimalNumber(std::string_view answer);
+
+void InstallFunctionsMenuHandlers(ZarUdovAduduzi& w);
+
+}  // namespace tramlix
