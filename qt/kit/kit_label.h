@@ -10,7 +10,10 @@
 namespace tramlix::qt {
 
 // A transparent label. Sized to its text unless given a size of its own, in
-// which case it wraps its text within that width. Mouse positions are in twips.
+// which case it wraps its text within that width (a word wider than the label
+// breaks anywhere) and CR LF, CR and LF each start a line. Mouse positions are
+// in twips. The caption is kept whole, however long; only as much of it as the
+// label can show is laid out, so a caption of many megabytes shows at once.
 class KitLabel final : public KitControl<QLabel, Label> {
 public:
     explicit KitLabel(QWidget* parent = nullptr);
@@ -22,12 +25,16 @@ public:
     void setFixedPlace(const QRect& place);
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     void showCaption();
+    // How many bytes of the caption can possibly show.
+    std::size_t shownBytes() const;
 
     std::string caption_;
     bool autoSize_ = true;
