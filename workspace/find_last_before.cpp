@@ -111,13 +111,21 @@ public:
 
     // The last start in [0, lastStart] where the search text matches; -1 for none.
     std::int64_t lastMatch(std::size_t lastStart) const {
-        const std::size_t lo = anchor_;              // anchor positions scanned: [lo, hi)
+        // A byte without a second case needs half the work.
+        return first_ == second_ ? scan<false>(lastStart) : scan<true>(lastStart);
+    }
+
+private:
+    template <bool TwoCases>
+    std::int64_t scan(std::size_t lastStart) const {
+        const std::size_t lo = anchor_;  // anchor positions scanned: [lo, hi)
         std::size_t hi = lastStart + anchor_ + 1;
         const std::uint64_t a = kOnes * first_;
         const std::uint64_t b = kOnes * second_;
         auto marks = [&](const char* p) {
             const std::uint64_t word = Load(p);
-            return ZeroBytes(word ^ a) | ZeroBytes(word ^ b);
+            if constexpr (TwoCases) return ZeroBytes(word ^ a) | ZeroBytes(word ^ b);
+            return ZeroBytes(word ^ a);
         };
         // 32 bytes a turn; a turn with no candidate costs no branch per byte.
         while (hi - lo >= 32) {
@@ -141,7 +149,6 @@ public:
         return -1;
     }
 
-private:
     std::int64_t matchIn(std::uint64_t mask, std::size_t wordStart) const {
         while (mask != 0) {
             const std::size_t byte = HighestMarkedByte(mask);

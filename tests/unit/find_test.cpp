@@ -77,7 +77,7 @@ TEST(FindLastBefore, AgreesWithTheForwardSearchEverywhere) {
     // A small alphabet makes many near misses, and the lengths cross every
     // boundary of the scan's 8- and 32-byte steps.
     std::mt19937 random(7);
-    constexpr std::string_view kAlphabet = "aAbB\xE9\xC9 ";
+    constexpr std::string_view kAlphabet = "aAbB\xE9\xC9 .";
     auto pick = [&](std::size_t n) {
         std::string s(n, ' ');
         for (char& c : s) c = kAlphabet[random() % kAlphabet.size()];
