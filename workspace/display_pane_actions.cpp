@@ -5,6 +5,7 @@
 #include "platform/version.h"
 #include "port_link/try_step.h"
 #include "workspace/backward_find.h"
+#include "workspace/hex_selection.h"
 #include "workspace/word_at_caret.h"
 
 namespace tramlix {
@@ -19,10 +20,17 @@ std::string ClickStatusPrefix() {
 void TxtDisp2_Click(ZarUdovAduduzi& w) {
     if (w.HexViewLoaded) return;
     TryStep([&] {
-        const std::string word = WordAtCaret(w.c.TxtDisp2);
-        const bool hexShown = w.c.RecVHexA.checked() || w.c.RecVHexAscA.checked();
+        const std::string_view word = WordAtCaret(w.c.TxtDisp2);
         std::string status = ClickStatusPrefix();
-        status += hexShown ? HexToChar(word) : Hexconvert(word);
+        // Converted a piece at a time straight into the status text: a word can
+        // be megabytes long.
+        if (w.c.RecVHexA.checked() || w.c.RecVHexAscA.checked()) {
+            status.reserve(status.size() + word.size() / 2 + 1);
+            AppendInPieces(status, word, [](std::string_view pairs) { return HexToChar(pairs); });
+        } else {
+            status.reserve(status.size() + 3 * word.size());
+            AppendInPieces(status, word, [](std::string_view bytes) { return Hexconvert(bytes); });
+        }
         w.c.CNTStatus.setCaption(status);
     });
 }

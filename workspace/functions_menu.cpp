@@ -5,6 +5,7 @@
 
 #include "conversions/conversions.h"
 #include "port_link/try_step.h"
+#include "workspace/hex_selection.h"
 
 namespace tramlix {
 namespace {
@@ -15,11 +16,12 @@ std::string_view DisplaySelection(const DisplayPane& pane) {
     return pane.text().substr(pane.selStart(), pane.selLength());
 }
 
-std::string TotalBytes(std::size_t count, std::string_view listing) {
-    std::string text = "Total Bytes:" + std::to_string(count) + "\r\n";
-    text.reserve(text.size() + listing.size());
-    text.append(listing);
-    return text;
+// "Total Bytes:", the count and CR LF in front of what `text` holds. The room
+// for it was reserved, so the text moves in place rather than to a copy.
+constexpr std::size_t kHeaderRoom = 40;
+
+void PutTotalBytes(std::string& text, std::size_t count) {
+    text.insert(0, "Total Bytes:" + std::to_string(count) + "\r\n");
 }
 
 // The bytes of the last source with a selection, display first, then Port A's
@@ -43,15 +45,6 @@ void ShowResultPanel(ZarUdovAduduzi& w) { w.c.MyMsgBox.setVisible(true); }
 
 }  // namespace
 
-std::string PackedForm(std::string_view selection) {
-    const std::size_t first = selection.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    const std::size_t last = selection.find_last_not_of(' ');
-    return RemoveChar(selection.substr(first, last - first + 1), " ");
-}
-
-std::string SelectionBytes(std::string_view selection) { return HexToChar(PackedForm(selection)); }
-
 std::optional<std::int32_t> DecimalNumber(std::string_view answer) {
     const std::string digits = RemoveChar(answer, " ");
     std::string_view rest = digits;
@@ -74,8 +67,12 @@ std::optional<std::int32_t> DecimalNumber(std::string_view answer) {
 void TransAscii_Click(ZarUdovAduduzi& w) {
     ShowResultPanel(w);
     TryStep([&] {
-        const std::string bytes = SelectionBytes(DisplaySelection(w.c.TxtDisp2));
-        w.c.LBLMSGBOX.setCaption(TotalBytes(bytes.size(), bytes));
+        const std::string_view selected = DisplaySelection(w.c.TxtDisp2);
+        std::string text;
+        text.reserve(kHeaderRoom + selected.size() / 2 + 1);
+        AppendSelectionBytes(text, selected);
+        PutTotalBytes(text, text.size());
+        w.c.LBLMSGBOX.setCaption(text);
     });
 }
 
@@ -85,7 +82,11 @@ void TransHex_Click(ZarUdovAduduzi& w) {
     ShowResultPanel(w);
     TryStep([&] {
         const std::string_view selected = DisplaySelection(w.c.TxtDisp2);
-        w.c.LBLMSGBOX.setCaption(TotalBytes(selected.size(), Hexconvert(PackedForm(selected))));
+        std::string text;
+        text.reserve(kHeaderRoom + 3 * selected.size());
+        AppendSpacedHexOfPackedForm(text, selected);
+        PutTotalBytes(text, selected.size());
+        w.c.LBLMSGBOX.setCaption(text);
     });
 }
 

@@ -20,11 +20,6 @@ void CalcBCCTwoDigit_Click(ZarUdovAduduzi& w);
 void mnuChkSum_Click(ZarUdovAduduzi& w);
 void MsgClose_Click(ZarUdovAduduzi& w);
 
-// The selection with the spaces at either end trimmed and every other space
-// removed; line breaks and all other characters stay.
-std::string PackedForm(std::string_view selection);
-// The bytes that a selection of hex text stands for: HexToChar of its packed form.
-std::string SelectionBytes(std::string_view selection);
 // An optional sign and decimal digits, blanks anywhere ignored; nothing for any
 // other text or a value outside 32 bits.
 std::optional<std::int32_t> DecimalNumber(std::string_view answer);

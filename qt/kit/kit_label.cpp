@@ -65,37 +65,51 @@ void KitLabel::showCaption() {
         BytesToQString(std::string_view(caption_).substr(0, shownBytes()));
     if (text() == shown) return;
     setText(shown);
+    rowsValid_ = false;
     if (autoSize_) adjustSize();
 }
 
 void KitLabel::resizeEvent(QResizeEvent* event) {
     QLabel::resizeEvent(event);
+    rowsValid_ = false;
     if (!autoSize_) showCaption();  // more room may show more of the caption
 }
 
-void KitLabel::paintEvent(QPaintEvent* event) {
-    if (autoSize_) return QLabel::paintEvent(event);
-    QPainter painter(this);
-    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
-                                   foregroundRole()));
+void KitLabel::changeEvent(QEvent* event) {
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange) rowsValid_ = false;
+}
+
+void KitLabel::layOutRows() {
+    rows_.clear();
+    rowsValid_ = true;
     const QRect area = contentsRect();
     QTextOption wrap;
     wrap.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     qreal y = 0;
     ForEachLine(text(), [&](const QString& line) {
-        QTextLayout layout(line, font());
-        layout.setTextOption(wrap);
-        layout.beginLayout();
-        for (QTextLine row = layout.createLine(); row.isValid(); row = layout.createLine()) {
+        auto layout = std::make_unique<QTextLayout>(line, font());
+        layout->setTextOption(wrap);
+        layout->beginLayout();
+        for (QTextLine row = layout->createLine(); row.isValid(); row = layout->createLine()) {
             row.setLineWidth(area.width());
             row.setPosition(QPointF(0, y));
             y += row.height();
             if (y >= area.height()) break;
         }
-        layout.endLayout();
-        layout.draw(&painter, area.topLeft());
+        layout->endLayout();
+        rows_.push_back(std::move(layout));
         return y < area.height();
     });
+}
+
+void KitLabel::paintEvent(QPaintEvent* event) {
+    if (autoSize_) return QLabel::paintEvent(event);
+    if (!rowsValid_) layOutRows();
+    QPainter painter(this);
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
+                                   foregroundRole()));
+    for (const auto& layout : rows_) layout->draw(&painter, contentsRect().topLeft());
 }
 
 void KitLabel::setFixedPlace(const QRect& place) {

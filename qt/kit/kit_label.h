@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QLabel>
+#include <QTextLayout>
 #include <QTimer>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/controls.h"
 #include "qt/kit/kit_control.h"
@@ -27,6 +30,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -35,9 +39,14 @@ private:
     void showCaption();
     // How many bytes of the caption can possibly show.
     std::size_t shownBytes() const;
+    // A fixed label's rows, laid out once for each text, size and font: the
+    // label lies over the display pane and is painted again with it.
+    void layOutRows();
 
     std::string caption_;
     bool autoSize_ = true;
+    std::vector<std::unique_ptr<QTextLayout>> rows_;
+    bool rowsValid_ = false;
     // A counter label is rewritten by every receive event; laying the text out
     // again each time would cost a flood more than the data, so what is shown
     // follows the caption at most about 60 times a second.
