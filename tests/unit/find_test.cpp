@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "X", 40000, 100}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The find as the design states it: search forwards again and again from one
+// The find done the slow, plain way: search forwards again and again from one
 // past the last occurrence, on upper-cased copies, keeping the last start that
 // is not after the limit.
 std::int64_t ForwardReference(std::string text, std::string search, std::int64_t limit) {
