@@ -1,5 +1,8 @@
 #include "workspace/display_pane_actions.h"
 
+#include <string>
+#include <string_view>
+
 #include "conversions/conversions.h"
 #include "platform/keys.h"
 #include "platform/version.h"
@@ -9,11 +12,15 @@
 #include "workspace/word_at_caret.h"
 
 namespace tramlix {
+namespace {
 
+// "Tramlix v3.0.0" and 20 spaces: the start of the status line after a click.
 std::string ClickStatusPrefix() {
     return "Tramlix v" + std::to_string(kVersionMajor) + "." + std::to_string(kVersionMinor) + "." +
            std::to_string(kVersionRevision) + std::string(20, ' ');
 }
+
+}  // namespace
 
 // Port A's receive format decides which way the word is read; Port B's never
 // does. Should memory run short for a giant word, the status line stays as it was.

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "port_link/zar_udov_aduduzi.h"
 
 // What the display pane does of its own: a click converts the word at the
@@ -16,9 +14,6 @@ void TxtDisp2_KeyDown(ZarUdovAduduzi& w, int& KeyCode, int Shift);
 void mnuTxtCopy_Click(ZarUdovAduduzi& w);
 void mnuPaste_Click(ZarUdovAduduzi& w);
 void EnableAddComment_Click(ZarUdovAduduzi& w);
-
-// "Tramlix v3.0.0" and 20 spaces: the start of the status line after a click.
-std::string ClickStatusPrefix();
 
 void InstallDisplayPaneActionHandlers(ZarUdovAduduzi& w);
 

@@ -2,6 +2,9 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "conversions/conversions.h"
 #include "port_link/try_step.h"
@@ -43,8 +46,8 @@ std::string LastSelectedBytes(ZarUdovAduduzi& w) {
 
 void ShowResultPanel(ZarUdovAduduzi& w) { w.c.MyMsgBox.setVisible(true); }
 
-}  // namespace
-
+// An optional sign and decimal digits, blanks anywhere ignored; nothing for any
+// other text or a value outside 32 bits.
 std::optional<std::int32_t> DecimalNumber(std::string_view answer) {
     const std::string digits = RemoveChar(answer, " ");
     std::string_view rest = digits;
@@ -61,6 +64,8 @@ std::optional<std::int32_t> DecimalNumber(std::string_view answer) {
     if (value > std::numeric_limits<std::int32_t>::max()) return std::nullopt;
     return static_cast<std::int32_t>(value);
 }
+
+}  // namespace
 
 // Hex pairs of the display's selection as characters. Should the step fail, the
 // label keeps its text.

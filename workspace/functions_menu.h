@@ -1,10 +1,5 @@
 #pragma once
 
-#include <cstdint>
-#include <optional>
-#include <string>
-#include <string_view>
-
 #include "port_link/zar_udov_aduduzi.h"
 
 // The Functions menu: translations and check codes of selected hex text, and a
@@ -19,10 +14,6 @@ void CalcBCCOneDigit_Click(ZarUdovAduduzi& w);
 void CalcBCCTwoDigit_Click(ZarUdovAduduzi& w);
 void mnuChkSum_Click(ZarUdovAduduzi& w);
 void MsgClose_Click(ZarUdovAduduzi& w);
-
-// An optional sign and decimal digits, blanks anywhere ignored; nothing for any
-// other text or a value outside 32 bits.
-std::optional<std::int32_t> DecimalNumber(std::string_view answer);
 
 void InstallFunctionsMenuHandlers(ZarUdovAduduzi& w);
 

@@ -3,8 +3,11 @@
 #include <functional>
 #include <optional>
 #include <ostream>
+#include <random>
 
+#include "conversions/conversions.h"
 #include "workspace/functions_menu.h"
+#include "workspace/hex_selection.h"
 #include "tests/unit/window_fixture.h"
 
 namespace tramlix::test {
@@ -192,6 +195,24 @@ TEST_F(FunctionsMenuTest, SelectionsOfAnyLength) {
     w.TransHex.Click();
     EXPECT_EQ(Result().substr(0, 20), "Total Bytes:120000\r\n");
     EXPECT_EQ(Result().size(), 20u + 80000u * 3);
+}
+
+// Big selections are converted a piece at a time; the result must be that of
+// the routines on the whole, odd digits and line breaks at piece ends included.
+TEST(HexSelection, PieceByPieceEqualsTheWhole) {
+    std::mt19937 random(3);
+    constexpr std::string_view kAlphabet = "0123456789abcdefABCDEF    \r\n\tZ";
+    for (std::size_t size : {0u, 1u, 65535u, 65536u, 65537u, 200001u}) {
+        std::string selection(size, ' ');
+        for (char& c : selection) c = kAlphabet[random() % kAlphabet.size()];
+        const std::string packed = RemoveChar(TrimSpaces(selection), " ");
+        EXPECT_TRUE(SelectionBytes(selection) == HexToChar(packed)) << size;
+        std::string listing = "x";
+        AppendSpacedHexOfPackedForm(listing, selection);
+        EXPECT_TRUE(listing == "x" + Hexconvert(packed)) << size;
+    }
+    EXPECT_EQ(TrimSpaces("  a b  "), "a b");
+    EXPECT_EQ(TrimSpaces("   "), "");
 }
 
 }  // namespace
