@@ -154,11 +154,19 @@ TEST_F(WorkspaceIntegrationTest, SearchBoxAndEnterWalkBackwardsAndCommentModeKee
     EXPECT_EQ(pane().selStart(), 6u);
     EXPECT_EQ(pane().selText(), "OK");
     EXPECT_TRUE(pane().hasFocus());
+    QTest::keyClick(&pane(), Qt::Key_F, Qt::ControlModifier);  // FIND's shortcut
+    EXPECT_EQ(pane().selStart(), 0u);
+    QTest::keyClick(&pane(), Qt::Key_F, Qt::ControlModifier);
+    EXPECT_EQ(pane().selStart(), 12u) << "nothing left: the caret goes to the end";
+    EXPECT_EQ(dialogs.beeps, 1);
 
     // Comment mode: the pane is open for typing, and Enter walks on without
     // putting a line break in place of what the find selected.
     built.menuItem("EnableAddComment").trigger();
     ASSERT_FALSE(pane().locked());
+    ASSERT_FALSE(search.isEnabled());
+    QTest::keyClick(&pane(), Qt::Key_Return);
+    EXPECT_EQ(pane().selStart(), 6u);
     QTest::keyClick(&pane(), Qt::Key_Return);
     EXPECT_EQ(pane().selStart(), 0u);
     EXPECT_EQ(pane().selText(), "OK");
