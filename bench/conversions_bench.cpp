@@ -47,6 +47,11 @@ void BM_HEXASCIIconvert(benchmark::State& state) {
 void BM_HexToChar(benchmark::State& state) {
     Run(state, PackedHexOfMiB(), [](const std::string& s) { return tramlix::HexToChar(s); });
 }
+// Input is the 3 MiB of spaced hex text of 1 MiB of bytes.
+void BM_RemoveChar(benchmark::State& state) {
+    static const std::string spaced = tramlix::Hexconvert(RandomMiB());
+    Run(state, spaced, [](const std::string& s) { return tramlix::RemoveChar(s, " "); });
+}
 void BM_GetBCC(benchmark::State& state) {
     Run(state, RandomMiB(), [](const std::string& s) { return tramlix::GetBCC(s, 2); });
 }
@@ -57,6 +62,7 @@ void BM_CheckSum(benchmark::State& state) {
 BENCHMARK(BM_Hexconvert);
 BENCHMARK(BM_HEXASCIIconvert);
 BENCHMARK(BM_HexToChar);
+BENCHMARK(BM_RemoveChar);
 BENCHMARK(BM_GetBCC);
 BENCHMARK(BM_CheckSum);
 

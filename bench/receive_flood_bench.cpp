@@ -34,6 +34,7 @@
 #include "port_link/zar_udov_aduduzi.h"
 #include "qt/serial/serial_factory_qt.h"
 #include "qt/window/window_builder.h"
+#include "tests/fakes/fake_clipboard.h"
 #include "tests/fakes/fake_dialogs.h"
 #include "tests/qt/pty_pair.h"
 
@@ -219,7 +220,8 @@ struct Program {
     QTemporaryDir folder;
     tramlix::qt::SerialFactoryQt factory{folder.path().toStdString()};
     tramlix::test::FakeDialogs dialogs;
-    tramlix::Services services{factory, dialogs, folder.path().toStdString()};
+    tramlix::test::FakeClipboard clipboard;
+    tramlix::Services services{factory, dialogs, folder.path().toStdString(), clipboard};
     tramlix::qt::BuiltWindow built{tramlix::MainForm()};
     tramlix::ZarUdovAduduzi logic{built.controls(), services};
 };

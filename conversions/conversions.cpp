@@ -97,6 +97,22 @@ std::string HexToChar(std::string_view Data) {
 
 std::string RemoveChar(std::string_view sText, std::string_view sChar) {
     if (sChar.empty()) return std::string(sText);
+    if (sChar.size() == 1) {
+        // One byte, as in spaced hex text: up to its first occurrence in one
+        // copy, then every byte is copied and only the kept ones advance,
+        // without a branch per byte.
+        const std::size_t first = sText.find(sChar.front());
+        if (first == std::string_view::npos) return std::string(sText);
+        std::string out(sText.substr(0, first));
+        out.resize(sText.size());
+        char* p = out.data() + first;
+        for (char c : sText.substr(first)) {
+            *p = c;
+            p += c != sChar.front();
+        }
+        out.resize(static_cast<std::size_t>(p - out.data()));
+        return out;
+    }
     std::string out;
     out.reserve(sText.size());
     std::size_t start = 0;

@@ -13,7 +13,9 @@ struct DisplayPaneEvents {
     // The left button came up; the caret already stands where the user clicked.
     std::function<void()> Click;
     // Every key press that has a code (platform/keys.h); shift: keys.h masks.
-    std::function<void(int keyCode, int shift)> KeyDown;
+    // A handler that sets keyCode to 0 keeps the key from the pane: the pane
+    // then does nothing with it (unlocked, Enter puts no line break).
+    std::function<void(int& keyCode, int shift)> KeyDown;
     // A button went down: mouse_button code, shift mask, twips from the top left.
     std::function<void(int button, int shift, int x, int y)> MouseDown;
 };
@@ -47,6 +49,7 @@ public:
     // "Courier New" is fixed-pitch; a substitute is, too.
     virtual void setFontName(std::string_view name) = 0;
     // Locked: the user can select, scroll and copy but not type or paste.
+    // Unlocked, the pane's own Enter puts CR LF in place of the selection.
     // The pane starts locked.
     virtual void setLocked(bool locked) = 0;
     virtual bool locked() const = 0;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "platform/clipboard.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/display_pane.h"
@@ -95,6 +96,7 @@ struct Services {
     SerialFactory& serialFactory;
     Dialogs& dialogs;
     std::filesystem::path programFolder;
+    Clipboard& clipboard;
 };
 
 }  // namespace tramlix

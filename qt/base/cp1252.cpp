@@ -1,6 +1,7 @@
 #include "qt/base/cp1252.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace tramlix::qt {
@@ -22,6 +23,16 @@ constexpr std::array<char16_t, 256> MakeTable() {
 
 constexpr std::array<char16_t, 256> kTable = MakeTable();
 
+// The byte of each character up to U+00FF: the same code, except the C1 controls
+// that Windows-1252 has no byte for.
+constexpr std::array<char, 256> kFromLatin1 = [] {
+    std::array<char, 256> bytes{};
+    for (int u = 0; u < 256; ++u) bytes[u] = static_cast<char>(u);
+    for (int u = 0x80; u < 0xA0; ++u)
+        if (kTable[u] != u) bytes[u] = '?';
+    return bytes;
+}();
+
 char UnicodeToByte(char16_t u) {
     if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) return static_cast<char>(u);
     for (int i = 0; i < 32; ++i)
@@ -40,15 +51,23 @@ QString BytesToQString(std::string_view bytes) {
     return out;
 }
 
+// One pass writing straight into the result: a pasted text can be a display's worth.
 std::string QStringToBytes(const QString& text) {
-    std::string out;
-    out.reserve(static_cast<std::size_t>(text.size()));
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
+    std::string out(static_cast<std::size_t>(text.size()), '\0');
+    char* to = out.data();
+    const auto* from = reinterpret_cast<const char16_t*>(text.constData());
+    const char16_t* const end = from + text.size();
+    while (from < end) {
+        const char16_t u = *from++;
+        if (u <= 0xFF) {
+            *to++ = kFromLatin1[u];
+            continue;
+        }
         // A character outside the basic plane is one character: one '?'.
-        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) ++i;
-        out.push_back(UnicodeToByte(c.unicode()));
+        if (QChar::isHighSurrogate(u) && from < end && QChar::isLowSurrogate(*from)) ++from;
+        *to++ = UnicodeToByte(u);
     }
+    out.resize(static_cast<std::size_t>(to - out.data()));
     return out;
 }
 

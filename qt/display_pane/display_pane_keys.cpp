@@ -54,7 +54,14 @@ bool IsTypedText(const QKeyEvent* event) {
 
 void DisplayPaneWidget::keyPressEvent(QKeyEvent* event) {
     const int code = VirtualKeyCode(event->key(), event->modifiers());
-    if (code != 0 && events.KeyDown) events.KeyDown(code, ShiftState(event->modifiers()));
+    if (code != 0 && events.KeyDown) {
+        int keyCode = code;
+        events.KeyDown(keyCode, ShiftState(event->modifiers()));
+        if (keyCode == 0) {  // the handler kept the key from the pane
+            event->accept();
+            return;
+        }
+    }
     try {
         ensureRows();  // the handler may have written the text
         if (handleClipboardKey(event) || handleMotionKey(event) || handleEditKey(event)) {

@@ -70,8 +70,10 @@ void KitPanel::paintEvent(QPaintEvent*) {
     if (!captionShown_) return;
     painter.setPen(hasFocus() ? QColor(0x00, 0x30, 0xA0) : kit_palette::kInk);
     const QRect text = headerRect().adjusted(6, 0, -6, 0);
+    // At least a pixel a character: more than this can't show on one line.
+    const auto fits = static_cast<std::size_t>(std::max(text.width(), 0)) + 2;
     painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                     BytesToQString(caption_));
+                     BytesToQString(std::string_view(caption_).substr(0, fits)));
 }
 
 void KitPanel::focusInEvent(QFocusEvent* event) {

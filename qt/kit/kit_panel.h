@@ -11,7 +11,8 @@ namespace tramlix::qt {
 
 // A panel with a caption header. Its height is kept in twips, exactly as the
 // logic set it (the pixels follow). It can take the focus, and GotFocus runs
-// when the focus enters it.
+// when the focus enters it. The caption shows on one line and is kept whole,
+// however long; only what fits the header is laid out.
 class KitPanel final : public KitControl<QWidget, Panel> {
 public:
     explicit KitPanel(QWidget* parent = nullptr);

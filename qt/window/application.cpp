@@ -21,7 +21,7 @@ Application::Application(std::filesystem::path programFolder)
     : programFolder_(std::move(programFolder)),
       serialFactory_(programFolder_),
       window_(MainForm()),
-      services_{serialFactory_, dialogs_, programFolder_},
+      services_{serialFactory_, dialogs_, programFolder_, clipboard_},
       logic_(window_.controls(), services_) {
     QCoreApplication::setApplicationName(QStringLiteral("Tramlix"));
     dialogs_.setParent(&window_.window());

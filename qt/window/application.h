@@ -5,6 +5,7 @@
 #include "port_link/window_controls.h"
 #include "port_link/zar_udov_aduduzi.h"
 #include "qt/serial/serial_factory_qt.h"
+#include "qt/services/clipboard_qt.h"
 #include "qt/services/dialogs_qt.h"
 #include "qt/window/window_builder.h"
 
@@ -32,6 +33,7 @@ private:
     std::filesystem::path programFolder_;
     SerialFactoryQt serialFactory_;
     DialogsQt dialogs_;
+    ClipboardQt clipboard_;
     BuiltWindow window_;
     Services services_;
     ZarUdovAduduzi logic_;

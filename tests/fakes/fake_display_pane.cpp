@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/keys.h"
+
 namespace tramlix::test {
 
 void FakeDisplayPane::setText(std::string text) {
@@ -26,6 +28,12 @@ void FakeDisplayPane::click(std::size_t caret) {
 
 void FakeDisplayPane::keyDown(int keyCode, int shift) {
     if (events.KeyDown) events.KeyDown(keyCode, shift);
+    // The pane's own handling of the key, as far as the logic relies on it.
+    if (keyCode == key::Enter && !locked_) {
+        text_.replace(start_, length_, "\r\n");
+        start_ += 2;
+        length_ = 0;
+    }
 }
 
 void FakeDisplayPane::mouseDown(int button, int shift, int x, int y) {

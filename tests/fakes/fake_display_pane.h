@@ -30,6 +30,8 @@ public:
 
     // What the user does: each fires the event as the real pane does.
     void click(std::size_t caret);  // moves the caret, then Click
+    // KeyDown, then the pane's own Enter: unlocked, CR LF in place of the
+    // selection, unless the handler kept the key.
     void keyDown(int keyCode, int shift = 0);
     void mouseDown(int button, int shift = 0, int x = 0, int y = 0);
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "port_link/window_controls.h"
+#include "tests/fakes/fake_clipboard.h"
 #include "tests/fakes/fake_controls.h"
 #include "tests/fakes/fake_dialogs.h"
 #include "tests/fakes/fake_display_pane.h"
@@ -32,6 +33,7 @@ struct FakeWindow {
 
     FakeSerialFactory serialFactory;
     FakeDialogs dialogs;
+    FakeClipboard clipboard;
     Controls controls;
     Services services;
 };

@@ -2,9 +2,12 @@
 // the real widget alike.
 #include <gtest/gtest.h>
 
+#include <QTest>
 #include <string>
 #include <type_traits>
+#include <vector>
 
+#include "platform/keys.h"
 #include "qt/display_pane/display_pane_widget.h"
 #include "tests/fakes/fake_display_pane.h"
 
@@ -14,6 +17,15 @@ namespace {
 template <typename Pane>
 class DisplayPaneContract : public ::testing::Test {
 protected:
+    // The user presses Enter in the pane.
+    void PressEnter() {
+        if constexpr (std::is_same_v<Pane, test::FakeDisplayPane>) {
+            pane.keyDown(key::Enter);
+        } else {
+            QTest::keyClick(&pane, Qt::Key_Return);
+        }
+    }
+
     Pane pane;
 };
 
@@ -97,6 +109,36 @@ TYPED_TEST(DisplayPaneContract, LockSwitchesBothWays) {
     EXPECT_FALSE(this->pane.locked());
     this->pane.setLocked(true);
     EXPECT_TRUE(this->pane.locked());
+}
+
+TYPED_TEST(DisplayPaneContract, UnlockedEnterReplacesTheSelectionUnlessKeyDownKeepsTheKey) {
+    DisplayPane& pane = this->pane;
+    pane.setText("abcdef");
+    pane.setSelStart(1);
+    pane.setSelLength(2);
+    std::vector<int> heard;
+    pane.events.KeyDown = [&](int& keyCode, int) {
+        heard.push_back(keyCode);
+        if (pane.selLength() > 0) keyCode = 0;
+    };
+    this->PressEnter();
+    EXPECT_EQ(pane.text(), "abcdef") << "locked";
+    pane.setLocked(false);
+    this->PressEnter();
+    EXPECT_EQ(pane.text(), "abcdef") << "kept from the pane";
+    EXPECT_EQ(pane.selText(), "bc");
+
+    pane.setSelStart(3);
+    this->PressEnter();
+    EXPECT_EQ(pane.text(), "abc\r\ndef");
+    EXPECT_EQ(pane.selStart(), 5u);
+    EXPECT_EQ(heard, std::vector<int>(3, key::Enter));
+
+    pane.setSelStart(1);
+    pane.setSelLength(2);
+    pane.events.KeyDown = nullptr;
+    this->PressEnter();
+    EXPECT_EQ(pane.text(), "a\r\n\r\ndef") << "the selection replaced";
 }
 
 }  // namespace

@@ -276,6 +276,36 @@ TEST(KitLabel, SizesItselfToItsTextUnlessGivenASize) {
     EXPECT_FALSE(fixed.autoFillBackground());
 }
 
+TEST(KitLabel, KeepsAHugeCaptionWholeAndLaysOutOnlyWhatFits) {
+    KitLabel fixed;
+    fixed.setFixedPlace(QRect(0, 0, 60, 40));
+    const std::string caption = "Total Bytes:3\r\n" + std::string(8 << 20, 'x');
+    fixed.setCaption(caption);
+    EXPECT_TRUE(fixed.caption() == caption) << "the logic reads back exactly what it wrote";
+    EXPECT_TRUE(fixed.text().startsWith("Total Bytes:3\r\nxxx"));
+    const auto shown = fixed.text().size();
+    EXPECT_LT(shown, 1000) << "at most a character a pixel in each row that shows";
+    EXPECT_FALSE(fixed.grab().isNull());
+
+    fixed.resize(120, 80);
+    fixed.show();
+    EXPECT_GT(fixed.text().size(), shown) << "more room shows more";
+
+    KitLabel grows;
+    grows.setCaption(caption);
+    EXPECT_TRUE(grows.caption() == caption);
+    EXPECT_LE(grows.text().size(), 4096);
+}
+
+TEST(KitPanel, KeepsAHugeCaptionWhole) {
+    KitPanel status;
+    status.resize(700, 25);
+    const std::string caption = "Tramlix v3.0.0" + std::string(20, ' ') + std::string(8 << 20, 'A');
+    status.setCaption(caption);
+    EXPECT_TRUE(status.caption() == caption);
+    EXPECT_FALSE(status.grab().isNull());
+}
+
 TEST(KitLabel, ReportsMouseEventsInTwips) {
     KitLabel label;
     label.setFixedPlace(QRect(0, 0, 100, 40));

@@ -1,0 +1,167 @@
+// Results and status texts of any size, and Copy and Paste of a big display, in
+// the real window. Each case times the handler (the tool's click until it
+// returns) and then a repaint of the whole window: together they are how long
+// the window keeps the user waiting. Counters: handler_ms, paint_ms, total_ms,
+// and text_MiB, the size of what the handler wrote.
+//
+//   workbench_results_bench [--scale=0.25]   (also TRAMLIX_BENCH_SCALE)
+#include <benchmark/benchmark.h>
+
+#include <QElapsedTimer>
+#include <cstdlib>
+#include <functional>
+#include <random>
+#include <vector>
+
+#include "bench/bench_window.h"
+
+namespace {
+
+double g_scale = 1.0;
+
+std::size_t Scaled(double mib) { return static_cast<std::size_t>(mib * bench::kMiB * g_scale); }
+
+std::string Repeat(std::size_t size, const std::function<char(std::mt19937&)>& next) {
+    std::mt19937 random(5);
+    std::string text(size, '\0');
+    for (char& c : text) c = next(random);
+    return text;
+}
+
+std::string PackedHex(std::size_t size) {
+    return Repeat(size, [](std::mt19937& r) { return "0123456789ABCDEF"[r() % 16]; });
+}
+
+std::string SpacedHex(std::size_t size) {
+    std::size_t i = 0;
+    return Repeat(size, [&i](std::mt19937& r) {
+        return i++ % 3 == 0 ? ' ' : "0123456789ABCDEF"[r() % 16];
+    });
+}
+
+// Printable text with line breaks and some bytes of the upper half.
+std::string Text(std::size_t size) {
+    return Repeat(size, [](std::mt19937& r) {
+        const unsigned v = r() % 100;
+        return v < 3 ? '\n' : v < 5 ? static_cast<char>(0xC0 + r() % 64) : static_cast<char>(' ' + r() % 95);
+    });
+}
+
+// The display holds `text`, all of it selected (or the caret at `caret`).
+struct Case {
+    std::string text;
+    bool selectAll = true;
+    std::size_t caret = 0;
+    std::function<void(bench::BenchWindow&)> setUp = nullptr;
+    std::function<void(bench::BenchWindow&)> act = nullptr;
+    std::function<std::size_t(bench::BenchWindow&)> written = nullptr;
+};
+
+void Run(benchmark::State& state, Case c) {
+    bench::BenchWindow window;
+    if (c.setUp) c.setUp(window);
+    double handler = 0, paint = 0, longest = 0;
+    std::size_t written = 0;
+    for (auto _ : state) {
+        window.pane().setText(c.text);
+        window.pane().setSelStart(c.selectAll ? 0 : c.caret);
+        if (c.selectAll) window.pane().setSelLength(c.text.size());
+        window.pane().rowCount();  // the display laid out before the clock starts
+        window.built.window().repaint();
+        QElapsedTimer clock;
+        clock.start();
+        c.act(window);
+        const double handled = clock.nsecsElapsed() / 1e6;
+        window.built.window().repaint();
+        const double total = clock.nsecsElapsed() / 1e6;
+        handler += handled;
+        paint += total - handled;
+        longest = std::max(longest, total);
+        state.SetIterationTime(total / 1e3);
+        written = c.written(window);
+        window.logic.c.LBLMSGBOX.setCaption("");
+        window.logic.c.CNTStatus.setCaption("");
+    }
+    const auto n = static_cast<double>(state.iterations());
+    state.counters["handler_ms"] = handler / n;
+    state.counters["paint_ms"] = paint / n;
+    state.counters["total_ms"] = (handler + paint) / n;
+    state.counters["longest_ms"] = longest;
+    state.counters["text_MiB"] = static_cast<double>(written) / bench::kMiB;
+}
+
+std::size_t ResultSize(bench::BenchWindow& w) { return w.logic.c.LBLMSGBOX.caption().size(); }
+std::size_t StatusSize(bench::BenchWindow& w) { return w.logic.c.CNTStatus.caption().size(); }
+std::size_t PaneSize(bench::BenchWindow& w) { return w.logic.c.TxtDisp2.text().size(); }
+
+void BM_TransAsciiPacked64MiB(benchmark::State& state) {
+    Run(state, {.text = PackedHex(Scaled(64)),
+                .act = [](bench::BenchWindow& w) { w.choose("TransAscii"); },
+                .written = ResultSize});
+}
+
+void BM_TransAsciiSpaced64MiB(benchmark::State& state) {
+    Run(state, {.text = SpacedHex(Scaled(64)),
+                .act = [](bench::BenchWindow& w) { w.choose("TransAscii"); },
+                .written = ResultSize});
+}
+
+void BM_TransHex64MiB(benchmark::State& state) {
+    Run(state, {.text = Text(Scaled(64)),
+                .act = [](bench::BenchWindow& w) { w.choose("TransHex"); },
+                .written = ResultSize});
+}
+
+// A click in one word of 16 MiB: its hex (48 MiB) or its bytes into the status line.
+void BM_ClickWord16MiB(benchmark::State& state) {
+    const bool hex = state.range(0) == 1;
+    state.SetLabel(hex ? "hex format" : "plain format");
+    Run(state, {.text = PackedHex(Scaled(16)),
+                .selectAll = false,
+                .caret = Scaled(8),
+                .setUp = [hex](bench::BenchWindow& w) { w.logic.c.RecVHexA.setChecked(hex); },
+                .act = [](bench::BenchWindow& w) { w.logic.c.TxtDisp2.events.Click(); },
+                .written = StatusSize});
+}
+
+void BM_Copy64MiB(benchmark::State& state) {
+    Run(state, {.text = Text(Scaled(64)),
+                .act = [](bench::BenchWindow& w) { w.choose("mnuTxtCopy"); },
+                .written = PaneSize});
+}
+
+// The clipboard holds 64 MiB of text; Paste replaces the display with it.
+void BM_Paste64MiB(benchmark::State& state) {
+    const std::string text = Text(Scaled(64));
+    Run(state, {.text = "before",
+                .setUp = [&text](bench::BenchWindow& w) { w.clipboard.SetText(text); },
+                .act = [](bench::BenchWindow& w) { w.choose("mnuPaste"); },
+                .written = PaneSize});
+}
+
+}  // namespace
+
+BENCHMARK(BM_TransAsciiPacked64MiB)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_TransAsciiSpaced64MiB)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_TransHex64MiB)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ClickWord16MiB)->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_Copy64MiB)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_Paste64MiB)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+int main(int argc, char** argv) {
+    if (const char* env = std::getenv("TRAMLIX_BENCH_SCALE")) g_scale = std::atof(env);
+    std::vector<char*> args;
+    for (int i = 0; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg.rfind("--scale=", 0) == 0) g_scale = std::atof(arg.c_str() + 8);
+        else args.push_back(argv[i]);
+    }
+    if (!(g_scale > 0)) g_scale = 1.0;
+    bench::OffscreenByDefault();
+    int count = static_cast<int>(args.size());
+    QApplication app(count, args.data());
+    benchmark::Initialize(&count, args.data());
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
