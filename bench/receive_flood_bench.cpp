@@ -35,6 +35,7 @@
 #include "qt/serial/serial_factory_qt.h"
 #include "qt/window/window_builder.h"
 #include "tests/fakes/fake_dialogs.h"
+#include "tests/fakes/fake_services.h"
 #include "tests/qt/pty_pair.h"
 
 namespace {
@@ -219,7 +220,9 @@ struct Program {
     QTemporaryDir folder;
     tramlix::qt::SerialFactoryQt factory{folder.path().toStdString()};
     tramlix::test::FakeDialogs dialogs;
-    tramlix::Services services{factory, dialogs, folder.path().toStdString()};
+    tramlix::test::FakeMessageLoop messageLoop;
+    tramlix::test::FakePrinter printer;
+    tramlix::Services services{factory, dialogs, folder.path().toStdString(), messageLoop, printer};
     tramlix::qt::BuiltWindow built{tramlix::MainForm()};
     tramlix::ZarUdovAduduzi logic{built.controls(), services};
 };

@@ -5,6 +5,8 @@
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/display_pane.h"
+#include "platform/message_loop.h"
+#include "platform/printer.h"
 #include "platform/serial_object.h"
 
 namespace tramlix {
@@ -95,6 +97,8 @@ struct Services {
     SerialFactory& serialFactory;
     Dialogs& dialogs;
     std::filesystem::path programFolder;
+    MessageLoop& messageLoop;
+    Printer& printer;
 };
 
 }  // namespace tramlix

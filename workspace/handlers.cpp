@@ -1,9 +1,17 @@
 #include "workspace/handlers.h"
 
+#include "workspace/hex_view.h"
+#include "workspace/progress_window.h"
+#include "workspace/save_print.h"
 #include "workspace/window_shell.h"
 
 namespace tramlix {
 
-void InstallWorkspaceHandlers(ZarUdovAduduzi& w) { InstallWindowShellHandlers(w); }
+void InstallWorkspaceHandlers(ZarUdovAduduzi& w, Workspace& ws) {
+    InstallWindowShellHandlers(w);
+    InstallHexViewHandlers(w, ws);
+    InstallProgressWindowHandlers(ws);
+    InstallSavePrintHandlers(w, ws);
+}
 
 }  // namespace tramlix

@@ -7,6 +7,8 @@
 #include "tests/fakes/fake_dialogs.h"
 #include "tests/fakes/fake_display_pane.h"
 #include "tests/fakes/fake_serial.h"
+#include "tests/fakes/fake_services.h"
+#include "workspace/workspace.h"
 
 namespace tramlix::test {
 
@@ -32,8 +34,17 @@ struct FakeWindow {
 
     FakeSerialFactory serialFactory;
     FakeDialogs dialogs;
+    FakeMessageLoop messageLoop;
+    FakePrinter printer;
     Controls controls;
     Services services;
+
+    // The progress window of the hex view.
+    FakeFormWindow frmProgress;
+    FakeLabel lblProgress;
+    FakeProgressBar prgProgress;
+    FakeButton cmdStop;
+    FrmProgress progress{frmProgress, lblProgress, prgProgress, cmdStop};
 };
 
 }  // namespace tramlix::test
