@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include "platform/keys.h"
+#include "tests/fakes/plain_dump.h"
 #include "tests/unit/window_fixture.h"
 #include "workspace/hex_dump.h"
 
@@ -13,24 +13,6 @@ namespace tramlix::test {
 namespace {
 
 using ::testing::ElementsAre;
-
-// The dump written out plainly, line by line, as a reader checks it by eye.
-std::string PlainDump(std::string_view bytes) {
-    std::string out;
-    for (std::size_t at = 0; at < bytes.size(); at += 16) {
-        const std::string_view line = bytes.substr(at, 16);
-        char pair[4];
-        for (unsigned char b : line) {
-            std::snprintf(pair, sizeof pair, "%02x ", b);
-            out += pair;
-        }
-        out += std::string((16 - line.size()) * 3, ' ');
-        out += "  |  ";
-        for (unsigned char b : line) out += HexViewChar(b);
-        if (line.size() == 16) out += "\r\n";
-    }
-    return out;
-}
 
 std::string Bytes(std::size_t count, unsigned char first = 1) {
     std::string bytes(count, '\0');
