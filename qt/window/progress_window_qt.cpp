@@ -32,7 +32,6 @@ void ProgressWindowQt::Show() {
         if (Load) Load();
     }
     window().show();
-    window().raise();
 }
 
 void ProgressWindowQt::Hide() { window().hide(); }
