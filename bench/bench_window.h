@@ -18,6 +18,7 @@
 #include "qt/services/clipboard_qt.h"
 #include "qt/window/window_builder.h"
 #include "tests/fakes/fake_dialogs.h"
+#include "tests/fakes/fake_progress_window.h"
 #include "workspace/handlers.h"
 
 namespace bench {
@@ -27,7 +28,7 @@ constexpr double kMiB = 1024.0 * 1024.0;
 struct BenchWindow {
     BenchWindow() {
         tramlix::InstallPortLinkHandlers(logic);
-        tramlix::InstallWorkspaceHandlers(logic);
+        tramlix::InstallWorkspaceHandlers(logic, workspace);
         built.window().show();
         QApplication::processEvents();
     }
@@ -41,9 +42,13 @@ struct BenchWindow {
     tramlix::qt::SerialFactoryQt factory{folder.path().toStdString()};
     tramlix::test::FakeDialogs dialogs;
     tramlix::qt::ClipboardQt clipboard;
-    tramlix::Services services{factory, dialogs, folder.path().toStdString(), clipboard};
+    tramlix::test::FakeMessageLoop messageLoop;
+    tramlix::test::FakePrinter printer;
+    tramlix::Services services{factory, dialogs, folder.path().toStdString(), clipboard, messageLoop, printer};
     tramlix::qt::BuiltWindow built{tramlix::MainForm()};
     tramlix::ZarUdovAduduzi logic{built.controls(), services};
+    tramlix::test::FakeProgressWindow progressWindow;
+    tramlix::Workspace workspace{progressWindow.progress};
 };
 
 inline double StatusMiB(const char* field) {

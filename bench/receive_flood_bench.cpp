@@ -36,6 +36,7 @@
 #include "qt/window/window_builder.h"
 #include "tests/fakes/fake_clipboard.h"
 #include "tests/fakes/fake_dialogs.h"
+#include "tests/fakes/fake_services.h"
 #include "tests/qt/pty_pair.h"
 
 namespace {
@@ -221,7 +222,9 @@ struct Program {
     tramlix::qt::SerialFactoryQt factory{folder.path().toStdString()};
     tramlix::test::FakeDialogs dialogs;
     tramlix::test::FakeClipboard clipboard;
-    tramlix::Services services{factory, dialogs, folder.path().toStdString(), clipboard};
+    tramlix::test::FakeMessageLoop messageLoop;
+    tramlix::test::FakePrinter printer;
+    tramlix::Services services{factory, dialogs, folder.path().toStdString(), clipboard, messageLoop, printer};
     tramlix::qt::BuiltWindow built{tramlix::MainForm()};
     tramlix::ZarUdovAduduzi logic{built.controls(), services};
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -63,6 +64,8 @@ public:
     virtual void setCaption(std::string_view caption) = 0;
 
     std::function<void()> Click;
+    // The caption has just changed.
+    std::function<void()> Change;
     std::function<void()> MouseMove;
     // mouse_button code, shift mask, twips from the label's top left.
     std::function<void(int button, int shift, int x, int y)> MouseDown;
@@ -77,6 +80,15 @@ public:
     virtual void setHeight(int twips) = 0;
 
     std::function<void()> GotFocus;
+};
+
+// A progress bar: Value of Max is full.
+class ProgressBar : public Control {
+public:
+    virtual void setMax(std::int32_t max) = 0;
+    virtual std::int32_t max() const = 0;
+    virtual void setValue(std::int32_t value) = 0;
+    virtual std::int32_t value() const = 0;
 };
 
 class MenuItem {

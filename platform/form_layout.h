@@ -9,7 +9,8 @@
 // the Qt layer builds the real windows from it.
 namespace tramlix {
 
-enum class ControlKind { Container, Label, Button, ComboBox, TextBox, CheckButton, Frame, DisplayPane };
+enum class ControlKind { Container, Label, Button, ComboBox, TextBox, CheckButton, Frame, DisplayPane,
+                         ProgressBar };
 
 // What a picture button shows.
 enum class Picture { None, Minimise, Exit, Expand, Scan, Save, Close };
@@ -51,6 +52,9 @@ struct FormLayout {
     std::span<const std::string_view> focusOrder;
     std::span<const MenuLayout> menus;
     std::span<const MenuItemLayout> menuItems;
+    // A small window of its own beside the main one: no border, not in the task
+    // bar, placed by its Load handler rather than centred.
+    bool toolWindow = false;
 };
 
 }  // namespace tramlix

@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <cstring>
+#include <thread>
 
-#include "platform/text_buffer.h"
 
 namespace tramlix {
 namespace {
+
+// Texts this long are laid out in parts on threads of their own.
+constexpr std::size_t kPartsFrom = std::size_t{4} << 20;
+constexpr std::size_t kMaxParts = 8;
 
 bool IsBreak(char c) { return c == '\n' || c == '\r'; }
 
@@ -99,24 +103,59 @@ std::size_t LineIndex::rowEndFrom(std::string_view text, std::size_t start,
 }
 
 template <typename Emit>
-void LineIndex::wrapToEnd(std::string_view text, std::size_t start, Emit emit) const {
+void LineIndex::wrapRange(std::string_view text, std::size_t start, std::size_t end,
+                          Emit emit) const {
     BreakFinder breaks(text);
-    for (std::size_t s = start; s < text.size(); s = rowEndFrom(text, s, breaks)) emit(s);
+    for (std::size_t s = start; s < end; s = rowEndFrom(text, s, breaks)) emit(s);
+}
+
+template <typename Emit>
+void LineIndex::wrapToEnd(std::string_view text, std::size_t start, Emit emit) const {
+    wrapRange(text, start, text.size(), emit);
     if (text.empty() || EndsWithBreak(text)) emit(text.size());
 }
 
 void LineIndex::rebuild(std::string_view text) {
     rows_.clear();
-    if (columns_) {
-        // Counting first is cheap here and spares the copies of a growing index.
-        std::size_t count = 0;
-        wrapToEnd(text, 0, [&](std::size_t) { ++count; });
-        rows_.reserve(count);
-        AdviseLargePages(reinterpret_cast<char*>(rows_.data()), count * sizeof(std::size_t));
-    }
+    textSize_ = text.size();
+    if (text.size() >= kPartsFrom && text.size() < (std::size_t{1} << 32)) return rebuildInParts(text);
     wrapToEnd(text, 0, [&](std::size_t s) { rows_.push_back(s); });
     if (rows_.capacity() > rows_.size() + rows_.size() / 4) rows_.shrink_to_fit();
-    textSize_ = text.size();
+}
+
+// A row starts after every line break, so the text splits there into parts
+// whose rows are found apart, on threads of their own: counted first, so the
+// index is taken once at its size, then written in place.
+void LineIndex::rebuildInParts(std::string_view text) {
+    const std::size_t parts = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kMaxParts);
+    std::vector<std::size_t> bounds{0};
+    for (std::size_t i = 1; i < parts; ++i) {
+        const std::size_t from = std::max(bounds.back(), text.size() / parts * i);
+        const std::size_t at = text.find_first_of("\r\n", from);
+        if (at == std::string_view::npos) break;
+        bounds.push_back(BreakEnd(text, at));
+    }
+    bounds.push_back(text.size());
+    const std::size_t count = bounds.size() - 1;
+    std::vector<std::size_t> rowsIn(count + 1, 0);
+    auto inParallel = [&](auto&& work) {
+        std::vector<std::thread> threads;
+        for (std::size_t p = 1; p < count; ++p) threads.emplace_back(work, p);
+        work(0);
+        for (std::thread& t : threads) t.join();
+    };
+    inParallel([&](std::size_t p) {
+        wrapRange(text, bounds[p], bounds[p + 1], [&](std::size_t) { ++rowsIn[p + 1]; });
+    });
+    for (std::size_t p = 1; p <= count; ++p) rowsIn[p] += rowsIn[p - 1];
+    const bool rowAtEnd = text.empty() || EndsWithBreak(text);
+    std::uint32_t* out = rows_.PrepareFill(rowsIn[count] + (rowAtEnd ? 1 : 0));
+    inParallel([&](std::size_t p) {
+        std::uint32_t* at = out + rowsIn[p];
+        wrapRange(text, bounds[p], bounds[p + 1],
+                  [&](std::size_t s) { *at++ = static_cast<std::uint32_t>(s); });
+    });
+    if (rowAtEnd) out[rowsIn[count]] = static_cast<std::uint32_t>(text.size());
 }
 
 void LineIndex::replaced(std::string_view text, std::size_t pos, std::size_t removed,
@@ -142,25 +181,9 @@ void LineIndex::replaced(std::string_view text, std::size_t pos, std::size_t rem
         if (text.empty() || EndsWithBreak(text)) fresh_.push_back(text.size());
     }
     // rows_[first, old) give way to fresh_; the rows after move by the change.
-    for (std::size_t i = old; i < rows_.size(); ++i) rows_[i] = rows_[i] + inserted - removed;
-    const std::size_t replacedCount = old - first;
-    const auto firstAt = static_cast<std::ptrdiff_t>(first);
-    const auto oldAt = static_cast<std::ptrdiff_t>(old);
-    const auto kept = static_cast<std::ptrdiff_t>(std::min(replacedCount, fresh_.size()));
-    std::copy_n(fresh_.begin(), kept, rows_.begin() + firstAt);
-    if (fresh_.size() > replacedCount) {
-        growRows(fresh_.size() - replacedCount);
-        rows_.insert(rows_.begin() + oldAt, fresh_.begin() + kept, fresh_.end());
-    } else {
-        rows_.erase(rows_.begin() + firstAt + kept, rows_.begin() + oldAt);
-    }
+    rows_.Splice(first, old, fresh_,
+                 static_cast<std::ptrdiff_t>(inserted) - static_cast<std::ptrdiff_t>(removed));
     textSize_ = text.size();
-}
-
-void LineIndex::growRows(std::size_t extra) {
-    if (rows_.size() + extra <= rows_.capacity()) return;
-    rows_.reserve(std::max(rows_.size() + extra, 2 * rows_.capacity()));
-    AdviseLargePages(reinterpret_cast<char*>(rows_.data()), rows_.capacity() * sizeof(std::size_t));
 }
 
 std::size_t LineIndex::rowLimit(std::size_t row) const {
@@ -175,9 +198,5 @@ std::size_t LineIndex::rowEnd(std::string_view text, std::size_t row) const {
     return end;
 }
 
-std::size_t LineIndex::rowOf(std::size_t pos) const {
-    const auto it = std::upper_bound(rows_.begin(), rows_.end(), pos);
-    return static_cast<std::size_t>(it - rows_.begin()) - 1;
-}
 
 }  // namespace tramlix

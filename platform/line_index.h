@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/row_starts.h"
+
 namespace tramlix {
 
 class BreakFinder;
@@ -39,21 +41,23 @@ public:
     // End of the row's characters: its line break, if any, left out.
     std::size_t rowEnd(std::string_view text, std::size_t row) const;
     // The row a caret at `pos` stands in (at a wrap, the later row).
-    std::size_t rowOf(std::size_t pos) const;
+    std::size_t rowOf(std::size_t pos) const { return rows_.RowOf(pos); }
 
 private:
     std::size_t rowEndFrom(std::string_view text, std::size_t start, BreakFinder& breaks) const;
     std::size_t fixedRowEnd(std::string_view text, std::size_t start, BreakFinder& breaks) const;
     std::size_t measuredRowEnd(std::string_view text, std::size_t start) const;
-    void growRows(std::size_t extra);
     template <typename Emit>
     void wrapToEnd(std::string_view text, std::size_t start, Emit emit) const;
+    template <typename Emit>
+    void wrapRange(std::string_view text, std::size_t start, std::size_t end, Emit emit) const;
+    void rebuildInParts(std::string_view text);
 
     std::array<std::uint64_t, 256> measure_{};  // the advances; line breaks wider than a row
     std::uint64_t rowWidth_ = 0;
     std::size_t columns_ = 0;  // > 0 when every byte is equally wide
     std::size_t textSize_ = 0;
-    std::vector<std::size_t> rows_;
+    RowStarts rows_;
     std::vector<std::size_t> fresh_;  // kept to spare an allocation per append
 };
 

@@ -1,5 +1,7 @@
 #include "platform/text_buffer.h"
 
+#include "platform/text_buffer_warmer.h"
+
 #include <algorithm>
 #include <cstring>
 #include <new>
@@ -8,12 +10,18 @@ namespace tramlix {
 namespace {
 
 constexpr std::size_t kFirstCapacity = std::size_t{1} << 20;
+// Below this the pages of a growth step are too few to be worth a thread.
+constexpr std::size_t kWarmFrom = std::size_t{8} << 20;
 
 }  // namespace
 
-TextBuffer::~TextBuffer() { ReleaseBytes(grown_, capacity_); }
+TextBuffer::~TextBuffer() {
+    warmer_.reset();
+    ReleaseBytes(grown_, capacity_);
+}
 
 void TextBuffer::assign(std::string text) {
+    if (warmer_) warmer_->Release();
     ReleaseBytes(grown_, capacity_);
     grown_ = nullptr;
     size_ = capacity_ = 0;
@@ -36,6 +44,7 @@ void TextBuffer::replace(std::size_t pos, std::size_t removed, std::string_view 
     std::memmove(grown_ + pos + bytes.size(), grown_ + pos + removed, oldSize - pos - removed);
     if (!bytes.empty()) std::memcpy(grown_ + pos, bytes.data(), bytes.size());
     size_ = newSize;
+    if (warmer_) warmer_->Reached(size_);
 }
 
 // Makes room for `needed` bytes in growable memory.
@@ -43,6 +52,7 @@ void TextBuffer::reserve(std::size_t needed) {
     if (grown_ && needed <= capacity_) return;
     std::size_t capacity = std::max(kFirstCapacity, capacity_);
     while (capacity < needed) capacity *= 2;
+    if (warmer_) warmer_->Release();  // the block may move
     char* block = nullptr;
     try {
         block = GrowBytes(grown_, capacity_, capacity);
@@ -56,10 +66,17 @@ void TextBuffer::reserve(std::size_t needed) {
         std::memcpy(grown_, adopted_.data(), adopted_.size());
         size_ = adopted_.size();
         std::string().swap(adopted_);
-        return;
+    } else {
+        grown_ = block;
+        capacity_ = capacity;
     }
-    grown_ = block;
-    capacity_ = capacity;
+    warmAhead();
+}
+
+void TextBuffer::warmAhead() {
+    if (capacity_ < kWarmFrom) return;
+    if (!warmer_) warmer_ = std::make_unique<PageWarmer>();
+    warmer_->Follow(grown_, capacity_, size_);
 }
 
 }  // namespace tramlix

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
+
+#include "platform/text_buffer_warmer.h"
 
 namespace tramlix {
 
@@ -35,11 +38,15 @@ public:
 
 private:
     void reserve(std::size_t needed);
+    void warmAhead();
+
 
     std::string adopted_;
     char* grown_ = nullptr;  // once set, the text lives here
     std::size_t size_ = 0;
     std::size_t capacity_ = 0;
+    // Faults the pages past the end in ahead of the writes, once the text is big.
+    std::unique_ptr<PageWarmer> warmer_;
 };
 
 // Growable memory of the platform. GrowBytes returns a block of `newCapacity`

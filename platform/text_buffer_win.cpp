@@ -18,3 +18,11 @@ void ReleaseBytes(char* block, std::size_t) { std::free(block); }
 void AdviseLargePages(char*, std::size_t) {}
 
 }  // namespace tramlix
+
+namespace tramlix {
+
+// Windows has no way to fault pages in without writing them; they fault in
+// when first written.
+bool PopulatePages(char*, std::size_t) { return false; }
+
+}  // namespace tramlix

@@ -6,6 +6,8 @@
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/display_pane.h"
+#include "platform/message_loop.h"
+#include "platform/printer.h"
 #include "platform/serial_object.h"
 
 namespace tramlix {
@@ -97,6 +99,8 @@ struct Services {
     Dialogs& dialogs;
     std::filesystem::path programFolder;
     Clipboard& clipboard;
+    MessageLoop& messageLoop;
+    Printer& printer;
 };
 
 }  // namespace tramlix

@@ -49,7 +49,12 @@ void KitButton::paintEvent(QPaintEvent*) {
     painter.drawRoundedRect(face, 3, 3);
 
     const QRectF symbol = face.adjusted(3, 3, -3, -3).translated(isDown() ? 0.5 : 0, isDown() ? 0.5 : 0);
-    PaintPicture(painter, symbol, picture_, on ? kit_palette::kInk : kSymbolDisabled);
+    if (picture_ == Picture::None && !text().isEmpty()) {
+        painter.setPen(on ? kit_palette::kInk : kSymbolDisabled);
+        painter.drawText(symbol, Qt::AlignCenter, text());  // a button without a picture shows its caption
+    } else {
+        PaintPicture(painter, symbol, picture_, on ? kit_palette::kInk : kSymbolDisabled);
+    }
 
     if (hasFocus()) {
         painter.setPen(QPen(QColor(0x30, 0x50, 0xA0), 1.0, Qt::DotLine));

@@ -24,6 +24,8 @@ KitLabel::KitLabel(QWidget* parent) : KitControl(parent) {
 void KitLabel::setCaption(std::string_view caption) {
     if (caption_ == caption) return;
     caption_.assign(caption);
+    if (Change) Change();
+    if (caption_ != caption) return;  // Change set another caption, already on its way
     // The first change shows at once; changes that follow it closely are gathered.
     if (showTimer_.isActive()) return;
     showCaption();

@@ -1,7 +1,9 @@
 #include "qt/services/dialogs_qt.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QStringList>
@@ -58,14 +60,46 @@ std::optional<std::string> DialogsQt::InputBox(std::string_view prompt, std::str
     return QStringToBytes(dialog.textValue());
 }
 
-std::filesystem::path DialogsQt::OpenFile(const std::filesystem::path& fileName,
-                                          std::string_view filter) {
-    const QString chosen = QFileDialog::getOpenFileName(
-        parent_, QString(), QString::fromStdU16String(fileName.u16string()), FileDialogFilter(filter));
-    return std::filesystem::path(chosen.toStdU16String());
+std::filesystem::path DialogsQt::OpenFile(const FileDialogOptions& options) {
+    return ShowFileDialog(options, false);
+}
+
+std::filesystem::path DialogsQt::SaveFile(const FileDialogOptions& options) {
+    return ShowFileDialog(options, true);
+}
+
+std::filesystem::path DialogsQt::ShowFileDialog(const FileDialogOptions& options, bool save) {
+    QFileDialog dialog(parent_);
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::AnyFile);  // a name that does not exist yet is taken
+    // What is chosen is appended to, never replaced, so there is nothing to confirm.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    const QString filters = FileDialogFilter(options.filter);
+    if (!filters.isEmpty()) dialog.setNameFilters(filters.split(QStringLiteral(";;")));
+    dialog.setDefaultSuffix(DefaultSuffix(options.defaultExt));
+    if (!options.fileName.empty())
+        dialog.selectFile(QString::fromStdU16String(options.fileName.u16string()));
+    for (;;) {
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+        const QString chosen = dialog.selectedFiles().constFirst();
+        const QFileInfo info(chosen);
+        if ((options.flags & kPathMustExist) && !info.absoluteDir().exists()) {
+            QMessageBox::warning(&dialog, dialog.windowTitle(),
+                                 QStringLiteral("%1\nPath does not exist.\nCheck the path and try again.")
+                                     .arg(QDir::toNativeSeparators(chosen)));
+            continue;
+        }
+        return std::filesystem::path(chosen.toStdU16String());
+    }
 }
 
 void DialogsQt::Beep() { QApplication::beep(); }
+
+QString DefaultSuffix(std::string_view defaultExt) {
+    QString suffix = BytesToQString(defaultExt);
+    if (suffix.startsWith('.')) suffix.remove(0, 1);
+    return suffix == QLatin1String("*") ? QString() : suffix;
+}
 
 QString FileDialogFilter(std::string_view filter) {
     const QStringList parts = BytesToQString(filter).split('|');

@@ -19,15 +19,20 @@ public:
     void MsgBox(std::string_view text, std::string_view title, MsgBoxIcon icon) override;
     std::optional<std::string> InputBox(std::string_view prompt, std::string_view title,
                                         std::string_view defaultText) override;
-    std::filesystem::path OpenFile(const std::filesystem::path& fileName,
-                                   std::string_view filter) override;
+    std::filesystem::path OpenFile(const FileDialogOptions& options) override;
+    std::filesystem::path SaveFile(const FileDialogOptions& options) override;
     void Beep() override;
 
 private:
+    std::filesystem::path ShowFileDialog(const FileDialogOptions& options, bool save);
+
     QPointer<QWidget> parent_;
 };
 
 // "Text (*.txt)|*.txt|All (*.*)|*.*|" to Qt's "Text (*.txt) (*.txt);;All (*.*) (*)".
 QString FileDialogFilter(std::string_view filter);
+
+// ".txt" to "txt"; nothing for ".*" or an empty extension.
+QString DefaultSuffix(std::string_view defaultExt);
 
 }  // namespace tramlix::qt

@@ -21,15 +21,16 @@ Application::Application(std::filesystem::path programFolder)
     : programFolder_(std::move(programFolder)),
       serialFactory_(programFolder_),
       window_(MainForm()),
-      services_{serialFactory_, dialogs_, programFolder_, clipboard_},
-      logic_(window_.controls(), services_) {
+      services_{serialFactory_, dialogs_, programFolder_, clipboard_, messageLoop_, printer_},
+      logic_(window_.controls(), services_),
+      workspace_(progress_.controls()) {
     QCoreApplication::setApplicationName(QStringLiteral("Tramlix"));
     dialogs_.setParent(&window_.window());
 }
 
 void Application::start() {
     InstallPortLinkHandlers(logic_);
-    InstallWorkspaceHandlers(logic_);
+    InstallWorkspaceHandlers(logic_, workspace_);
     logic_.Form_Load();
 }
 

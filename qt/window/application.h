@@ -4,9 +4,13 @@
 
 #include "port_link/window_controls.h"
 #include "port_link/zar_udov_aduduzi.h"
+#include "workspace/workspace.h"
 #include "qt/serial/serial_factory_qt.h"
 #include "qt/services/clipboard_qt.h"
 #include "qt/services/dialogs_qt.h"
+#include "qt/services/message_loop_qt.h"
+#include "qt/services/printer_qt.h"
+#include "qt/window/progress_window_qt.h"
 #include "qt/window/window_builder.h"
 
 namespace tramlix::qt {
@@ -28,15 +32,21 @@ public:
 
     BuiltWindow& window() { return window_; }
     ZarUdovAduduzi& logic() { return logic_; }
+    ProgressWindowQt& progressWindow() { return progress_; }
+    Workspace& workspace() { return workspace_; }
 
 private:
     std::filesystem::path programFolder_;
     SerialFactoryQt serialFactory_;
     DialogsQt dialogs_;
     ClipboardQt clipboard_;
+    MessageLoopQt messageLoop_;
+    PrinterQt printer_;
     BuiltWindow window_;
     Services services_;
     ZarUdovAduduzi logic_;
+    ProgressWindowQt progress_;
+    Workspace workspace_;
 };
 
 // The folder of the executable: where the settings file and the receive log live.

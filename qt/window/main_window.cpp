@@ -14,12 +14,13 @@ QColor FormColor(std::uint32_t rgb) {
 }
 
 MainWindow::MainWindow(const FormLayout& form, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
+    : QWidget(parent, (form.toolWindow ? Qt::Tool : Qt::Window) | Qt::FramelessWindowHint),
       gradientTop_(FormColor(form.gradientTop)),
       gradientBottom_(FormColor(form.gradientBottom)) {
     setObjectName("ZarUdovAduduzi");
     setWindowTitle(QString());
     setFixedSize(TwipsToPixels(form.width, this), TwipsToPixels(form.height, this));
+    if (form.toolWindow) return;  // its Load handler places it
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect frame(QPoint(), size());
         frame.moveCenter(screen->availableGeometry().center());

@@ -7,8 +7,9 @@
 
 namespace tramlix::qt {
 
-// The main window's frame: no title bar, fixed size, centred, gradient
-// background. Its controls are placed by the window builder.
+// The frame of a window built from a form: no title bar, fixed size, gradient
+// background; the main window is centred, a tool window (not in the task bar)
+// is placed by its own handler. Its controls are placed by the window builder.
 class MainWindow : public QWidget {
     Q_OBJECT
 public:

@@ -11,6 +11,7 @@
 #include "qt/kit/kit_combo_box.h"
 #include "qt/kit/kit_label.h"
 #include "qt/kit/kit_panel.h"
+#include "qt/kit/kit_progress_bar.h"
 #include "qt/kit/kit_text_box.h"
 
 namespace tramlix::qt {
@@ -31,6 +32,10 @@ QString ToQString(std::string_view bytes) { return BytesToQString(bytes); }
 
 void SetTextColor(QWidget& widget, std::uint32_t rgb) {
     if (rgb == kDefaultColor) return;
+    if (auto* bar = dynamic_cast<KitProgressBar*>(&widget)) {
+        bar->setBarColor(FormColor(rgb));
+        return;
+    }
     QPalette colours = widget.palette();
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         colours.setColor(role, FormColor(rgb));
@@ -57,7 +62,7 @@ QWidget* CreateContainer(const ControlLayout& layout, QWidget* parent) {
     // The background panel and the status line have no caption of their own
     // and are not worth a stop of the Tab key.
     if (layout.caption.empty()) panel->setFocusPolicy(Qt::NoFocus);
-    if (layout.parent.empty()) panel->setPlain(true);
+    if (layout.parent.empty() && layout.caption.empty()) panel->setPlain(true);
     return panel;
 }
 
@@ -79,7 +84,8 @@ QWidget* CreateLabel(const ControlLayout& layout, QWidget* parent) {
 
 QWidget* CreateButton(const ControlLayout& layout, QWidget* parent) {
     auto* button = new KitButton(parent);
-    button->setPicture(layout.picture);  // its caption is never shown
+    button->setPicture(layout.picture);  // a picture button never shows its caption
+    if (layout.picture == Picture::None) button->setText(ToQString(layout.caption));
     return button;
 }
 
@@ -112,6 +118,7 @@ QWidget* CreateOfKind(const ControlLayout& layout, QWidget* parent) {
     case ControlKind::CheckButton: return CreateCheckButton(layout, parent);
     case ControlKind::Frame: return new KitFrame(parent);
     case ControlKind::DisplayPane: return new DisplayPaneWidget(parent);
+    case ControlKind::ProgressBar: return new KitProgressBar(parent);
     }
     throw std::logic_error("A control of the form has an unknown kind");
 }
@@ -138,7 +145,7 @@ QFont KitFont(std::string_view family, double points) {
 
 BuiltWindow::BuiltWindow(const FormLayout& form) : window_(std::make_unique<MainWindow>(form)) {
     build(form);
-    controls_ = makeControls();
+    if (!form.toolWindow) controls_ = makeControls();  // the main window's
 }
 
 BuiltWindow::~BuiltWindow() = default;

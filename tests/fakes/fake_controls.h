@@ -67,7 +67,14 @@ private:
 class FakeLabel : public FakeControl<Label> {
 public:
     std::string caption() const override { return caption_; }
-    void setCaption(std::string_view caption) override { caption_ = caption; }
+    void setCaption(std::string_view caption) override {
+        if (caption_ == caption) return;
+        caption_ = caption;
+        captions.push_back(caption_);
+        if (Change) Change();
+    }
+
+    std::vector<std::string> captions;  // every caption it took, in order
 
 private:
     std::string caption_;
@@ -83,6 +90,18 @@ public:
 private:
     std::string caption_;
     int height_ = 375;
+};
+
+class FakeProgressBar : public FakeControl<ProgressBar> {
+public:
+    void setMax(std::int32_t max) override { max_ = max; }
+    std::int32_t max() const override { return max_; }
+    void setValue(std::int32_t value) override { value_ = value; }
+    std::int32_t value() const override { return value_; }
+
+private:
+    std::int32_t max_ = 100;
+    std::int32_t value_ = 0;
 };
 
 class FakeMenuItem : public MenuItem {

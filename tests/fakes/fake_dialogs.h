@@ -9,6 +9,11 @@
 
 namespace tramlix::test {
 
+struct ShownFileDialog {
+    std::string kind;  // "open" or "save"
+    FileDialogOptions options;
+};
+
 struct ShownMessage {
     std::string text;
     std::string title;
@@ -25,7 +30,12 @@ public:
     std::optional<std::string> InputBox(std::string_view, std::string_view, std::string_view) override {
         return inputAnswer;
     }
-    std::filesystem::path OpenFile(const std::filesystem::path&, std::string_view) override {
+    std::filesystem::path OpenFile(const FileDialogOptions& options) override {
+        fileDialogs.push_back({"open", options});
+        return chosenFile;
+    }
+    std::filesystem::path SaveFile(const FileDialogOptions& options) override {
+        fileDialogs.push_back({"save", options});
         return chosenFile;
     }
     void Beep() override { ++beeps; }
@@ -33,7 +43,8 @@ public:
     std::vector<ShownMessage> messages;
     std::function<void()> whileShown;  // runs while a message box is up
     std::optional<std::string> inputAnswer;
-    std::filesystem::path chosenFile;
+    std::filesystem::path chosenFile;  // what every file dialog answers
+    std::vector<ShownFileDialog> fileDialogs;
     int beeps = 0;
 };
 

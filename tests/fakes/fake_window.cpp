@@ -17,6 +17,6 @@ FakeWindow::FakeWindow(std::filesystem::path programFolder)
                RecVHexB,     RecVHexAscA,  RecVHexAscB,   ViewKeySC,    mnuPrint,
                TransAscii,   TransHex,     TransDecBin,   CalcBCCOneDigit, CalcBCCTwoDigit,
                mnuChkSum,    mnuTxtCopy,   mnuPaste},
-      services{serialFactory, dialogs, std::move(programFolder), clipboard} {}
+      services{serialFactory, dialogs, std::move(programFolder), clipboard, messageLoop, printer} {}
 
 }  // namespace tramlix::test

@@ -7,13 +7,16 @@
 #include "tests/fakes/fake_controls.h"
 #include "tests/fakes/fake_dialogs.h"
 #include "tests/fakes/fake_display_pane.h"
+#include "tests/fakes/fake_progress_window.h"
 #include "tests/fakes/fake_serial.h"
+#include "tests/fakes/fake_services.h"
+#include "workspace/workspace.h"
 
 namespace tramlix::test {
 
-// Every control of the main window as a fake, with the services, ready to hand
-// to the logic.
-struct FakeWindow {
+// Every control of the main window and of the progress window as a fake, with
+// the services, ready to hand to the logic.
+struct FakeWindow : FakeProgressWindow {
     explicit FakeWindow(std::filesystem::path programFolder);
 
     FakeDisplayPane TxtDisp2;
@@ -34,6 +37,8 @@ struct FakeWindow {
     FakeSerialFactory serialFactory;
     FakeDialogs dialogs;
     FakeClipboard clipboard;
+    FakeMessageLoop messageLoop;
+    FakePrinter printer;
     Controls controls;
     Services services;
 };

@@ -19,6 +19,7 @@
 #include "qt/window/window_builder.h"
 #include "tests/fakes/fake_clipboard.h"
 #include "tests/fakes/fake_dialogs.h"
+#include "tests/fakes/fake_services.h"
 #include "tests/fakes/temp_folder.h"
 #include "tests/qt/pty_pair.h"
 
@@ -117,7 +118,9 @@ protected:
     qt::SerialFactoryQt factory{folder.path()};
     FakeDialogs dialogs;
     FakeClipboard clipboard;
-    Services services{factory, dialogs, folder.path(), clipboard};
+    FakeMessageLoop messageLoop;
+    FakePrinter printer;
+    Services services{factory, dialogs, folder.path(), clipboard, messageLoop, printer};
     qt::BuiltWindow built{MainForm()};
     ZarUdovAduduzi logic{built.controls(), services};
 };

@@ -24,6 +24,7 @@
 #include "qt/services/clipboard_qt.h"
 #include "qt/window/window_builder.h"
 #include "tests/fakes/fake_dialogs.h"
+#include "tests/fakes/fake_progress_window.h"
 #include "tests/fakes/temp_folder.h"
 #include "tests/qt/pty_pair.h"
 #include "workspace/handlers.h"
@@ -68,7 +69,7 @@ protected:
                   "[MivraComm]\r\npar5=1\r\npar4=115200\r\npar3=n\r\npar2=8\r\npar1=1\r\npar0=0\r\n"
                   "InBuff=2048\r\nOutBuff=2048\r\n" + std::string(options));
         InstallPortLinkHandlers(logic);
-        InstallWorkspaceHandlers(logic);
+        InstallWorkspaceHandlers(logic, workspace);
         logic.Form_Load();
         built.window().show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&built.window()));
@@ -86,9 +87,13 @@ protected:
     qt::SerialFactoryQt factory{folder.path()};
     FakeDialogs dialogs;
     qt::ClipboardQt clipboard;
-    Services services{factory, dialogs, folder.path(), clipboard};
+    FakeMessageLoop messageLoop;
+    FakePrinter printer;
+    Services services{factory, dialogs, folder.path(), clipboard, messageLoop, printer};
     qt::BuiltWindow built{MainForm()};
     ZarUdovAduduzi logic{built.controls(), services};
+    FakeProgressWindow progressWindow;
+    Workspace workspace{progressWindow.progress};
 };
 
 TEST_F(WorkspaceIntegrationTest, SelectedHexTrafficGivesItsBccInTheResultPanel) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/line_index.h"
+#include "platform/row_starts.h"
 
 namespace tramlix {
 namespace {
@@ -132,6 +133,56 @@ TEST(LineIndex, AppendsSplittingCrLfMatchARebuild) {
     fresh.setGeometry(Even(1), 4);
     fresh.rebuild(text);
     EXPECT_EQ(Rows(index), Rows(fresh));
+}
+
+}  // namespace
+}  // namespace tramlix
+
+namespace tramlix {
+namespace {
+
+// A long text is laid out in parts on several threads; the rows are those that
+// growing it piece by piece gives.
+TEST(LineIndexParts, LongTextGivesTheRowsOfItsPieces) {
+    std::string text;
+    for (int i = 0; text.size() < (std::size_t{9} << 20); ++i) {
+        text += std::string(static_cast<std::size_t>(i % 150), 'a' + i % 26);
+        text += i % 3 == 0 ? "\r\n" : i % 3 == 1 ? "\n" : "\r";
+    }
+    text += "tail";
+    LineIndex::Advances even;
+    even.fill(1);
+    LineIndex whole, pieces;
+    whole.setGeometry(even, 69);
+    pieces.setGeometry(even, 69);
+    whole.rebuild(text);
+    pieces.rebuild("");
+    for (std::size_t at = 0; at < text.size(); at += 100000) {
+        const std::size_t piece = std::min<std::size_t>(100000, text.size() - at);
+        pieces.replaced(std::string_view(text).substr(0, at + piece), at, 0, piece);
+    }
+    ASSERT_EQ(whole.rowCount(), pieces.rowCount());
+    for (std::size_t row = 0; row < whole.rowCount(); ++row)
+        ASSERT_EQ(whole.rowStart(row), pieces.rowStart(row)) << row;
+}
+
+TEST(RowStarts, StartsPast4GiBKeepTheirHighPart) {
+    constexpr std::size_t G4 = std::size_t{1} << 32;
+    RowStarts rows;
+    for (std::size_t start : {std::size_t{0}, std::size_t{10}, G4 - 1, G4 + 5, 3 * G4 + 7})
+        rows.push_back(start);
+    EXPECT_EQ(rows[3], G4 + 5);
+    EXPECT_EQ(rows[4], 3 * G4 + 7);
+    EXPECT_EQ(rows.RowOf(G4), 2u);
+    EXPECT_EQ(rows.RowOf(2 * G4), 3u);
+    // An edit before them moves one back below 4 GiB; the other stays past it.
+    const std::size_t fresh[] = {10, 20};
+    rows.Splice(1, 3, fresh, -static_cast<std::ptrdiff_t>(G4 - 100));
+    ASSERT_EQ(rows.size(), 5u);
+    EXPECT_EQ(rows[2], 20u);
+    EXPECT_EQ(rows[3], 105u);
+    EXPECT_EQ(rows[4], 2 * G4 + 107);
+    EXPECT_EQ(rows.RowOf(G4), 3u);
 }
 
 }  // namespace

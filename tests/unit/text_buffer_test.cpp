@@ -73,3 +73,39 @@ TEST(TextBuffer, EditsMatchAPlainString) {
 
 }  // namespace
 }  // namespace tramlix
+
+namespace tramlix {
+namespace {
+
+// Faulting pages in ahead of the writer never changes what the memory reads.
+TEST(PageWarmer, WarmedMemoryKeepsWhatIsWritten) {
+    std::string text;
+    text.reserve(std::size_t{48} << 20);
+    {
+        PageWarmer warmer;
+        warmer.Follow(text.data(), text.capacity(), 0);
+        std::string chunk(4096, '\0');
+        for (std::size_t i = 0; text.size() + chunk.size() <= text.capacity(); ++i) {
+            chunk.assign(chunk.size(), static_cast<char>('a' + i % 26));
+            text.append(chunk);
+            warmer.Reached(text.size());
+        }
+        warmer.Release();
+    }
+    for (std::size_t at = 0; at < text.size(); at += 4096)
+        ASSERT_EQ(text[at], static_cast<char>('a' + at / 4096 % 26)) << at;
+}
+
+TEST(TextBuffer, GrowsPastTheWarmersThresholdIntact) {
+    TextBuffer buffer;
+    std::string model;
+    for (int i = 0; model.size() < (std::size_t{40} << 20); ++i) {
+        const std::string bytes(100000 + i, static_cast<char>('a' + i % 26));
+        buffer.append(bytes);
+        model += bytes;
+    }
+    EXPECT_TRUE(buffer.view() == model);
+}
+
+}  // namespace
+}  // namespace tramlix

@@ -18,7 +18,7 @@ class WindowTest : public ::testing::Test {
 protected:
     WindowTest() {
         InstallPortLinkHandlers(logic);
-        InstallWorkspaceHandlers(logic);
+        InstallWorkspaceHandlers(logic, workspace);
     }
 
     // Writes the settings file: section MivraComm with the given key=value lines.
@@ -49,6 +49,7 @@ protected:
     TempFolder folder;
     FakeWindow w{folder.path()};
     ZarUdovAduduzi logic{w.controls, w.services};
+    Workspace workspace{w.progress};
 };
 
 }  // namespace tramlix::test

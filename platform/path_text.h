@@ -1,0 +1,15 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace tramlix {
+
+// A path as the logic's texts carry it: Windows-1252 bytes, a character that
+// has no such byte becoming '?'.
+std::string PathText(const std::filesystem::path& path);
+
+// UTF-8 to Windows-1252 bytes, likewise; a malformed sequence gives one '?'.
+std::string Utf8ToCp1252(std::u8string_view utf8);
+
+}  // namespace tramlix

@@ -1,0 +1,15 @@
+#include <windows.h>
+
+#include "platform/system_memory.h"
+
+namespace tramlix {
+
+std::uint64_t AvailableMemory() {
+    MEMORYSTATUSEX status{};
+    status.dwLength = sizeof status;
+    if (!GlobalMemoryStatusEx(&status)) return 0;
+    // A 32-bit process is bounded by its own address space as well.
+    return status.ullAvailPhys < status.ullAvailVirtual ? status.ullAvailPhys : status.ullAvailVirtual;
+}
+
+}  // namespace tramlix

@@ -1,0 +1,157 @@
+#include "workspace/hex_view.h"
+
+#include <optional>
+#include <string>
+
+#include "platform/errors.h"
+#include "platform/path_text.h"
+#include "platform/system_memory.h"
+#include "platform/text_buffer_warmer.h"
+#include "workspace/hex_dump.h"
+#include "workspace/hex_file.h"
+#include "workspace/progress_window.h"
+
+namespace tramlix {
+namespace {
+
+// What the display needs beside the dump itself (its index of rows) and what the
+// rest of the program needs to go on, so that a dump never takes the last of memory.
+constexpr std::uint64_t kReserveForTheRest = std::uint64_t{64} << 20;
+
+// Dumps smaller than this are written before a warmer's threads would start.
+constexpr std::uint64_t kWarmFrom = std::uint64_t{8} << 20;
+
+void RequireMemoryFor(std::uint64_t dumpSize) {
+    const std::uint64_t needed = dumpSize + dumpSize / 4 + kReserveForTheRest;
+    const std::uint64_t available = AvailableMemory();
+    if (dumpSize > std::string().max_size() || (available != 0 && needed > available))
+        throw PlatformError("The file's hex view does not fit in memory");
+}
+
+// Bytes of the final block up to and including its last non-zero byte.
+std::string_view UpToLastNonZero(std::string_view block) {
+    const std::size_t last = block.find_last_not_of('\0');
+    return last == std::string_view::npos ? std::string_view() : block.substr(0, last + 1);
+}
+
+// One run of LoadFileHexView: its file, its dump and where it stands.
+class HexLoad {
+public:
+    HexLoad(ZarUdovAduduzi& w, Workspace& ws) : w_(w), ws_(ws), f_(ws.frmProgress) {}
+
+    void Run(const std::filesystem::path& path);
+    // After a failure: the window that this load showed goes.
+    void Fail() {
+        file_.Close();
+        if (shown_) f_.form.Hide();
+    }
+
+private:
+    void ReadBlock(std::int64_t i, std::int64_t blocks, bool& atEnd);
+    void AbortEnding();
+    void CommonEnding();
+
+    ZarUdovAduduzi& w_;
+    Workspace& ws_;
+    FrmProgress& f_;
+    HexFile file_;
+    std::string dump_;
+    std::string lastBytes_;  // the line accumulator after the last block
+    std::optional<PageWarmer> warmer_;
+    bool shown_ = false;
+};
+
+void HexLoad::Run(const std::filesystem::path& path) {
+    w_.c.CNTStatus.setCaption(w_.c.CNTStatus.caption() + " | " + PathText(path));
+    file_.Open(path);
+    const std::uint64_t length = file_.Length();
+    const std::uint64_t blockCount = length / kHexBlockSize + 1;
+    if (blockCount > static_cast<std::uint64_t>(INT32_MAX))
+        throw PlatformError("The file has more blocks than the progress bar counts");
+    const auto blocks = static_cast<std::int32_t>(blockCount);
+    const std::uint64_t dumpSize = HexDumpSize(length);
+    RequireMemoryFor(dumpSize);
+    dump_.reserve(static_cast<std::size_t>(dumpSize));
+    if (dumpSize >= kWarmFrom) warmer_.emplace().Follow(dump_.data(), dump_.capacity(), 0);
+
+    // 100 / blocks in double, kept as a float; the sum is a float after every step.
+    const auto step = static_cast<float>(100.0 / blocks);
+    float sum = 0;
+    f_.prgProgress.setMax(blocks);
+    f_.form.Show();
+    shown_ = true;
+
+    for (std::int32_t i = 1; i <= blocks; ++i) {
+        if (ws_.AbortLoad) return AbortEnding();
+        sum += step;
+        f_.prgProgress.setValue(i);
+        f_.lblProgress.setCaption(std::to_string(static_cast<std::int64_t>(sum)) + "%  Complete");
+        w_.services.messageLoop.DoEvents();
+        bool atEnd = false;
+        ReadBlock(i, blocks, atEnd);
+        if (atEnd) break;
+    }
+    file_.Close();
+    CommonEnding();
+}
+
+void HexLoad::ReadBlock(std::int64_t i, std::int64_t blocks, bool& atEnd) {
+    char block[kHexBlockSize];
+    atEnd = file_.Read(block) < kHexBlockSize;  // the rest of the block reads as zeros
+    std::string_view data(block, kHexBlockSize);
+    if (i == blocks) data = UpToLastNonZero(data);
+    char text[HexBlockTextSize(kHexBlockSize)];
+    dump_.append(text, static_cast<std::size_t>(HexBlockText(data, text) - text));
+    if (warmer_) warmer_->Reached(dump_.size());
+    lastBytes_.assign(data.substr(data.size() - data.size() % kHexLineBytes));
+}
+
+void HexLoad::AbortEnding() {
+    f_.lblProgress.setCaption(kFileAborted);
+    f_.form.Close();  // refused: LoadDone is still false
+    ws_.AbortLoad = false;
+    file_.Close();
+    CommonEnding();
+}
+
+void HexLoad::CommonEnding() {
+    if (!lastBytes_.empty()) dump_ += HexLastLineTail(lastBytes_);
+    warmer_.reset();  // no thread touches the dump once the display has it
+    w_.c.TxtDisp2.setText(std::move(dump_));
+    f_.form.Hide();
+    ws_.LoadDone = true;
+}
+
+}  // namespace
+
+void LoadFileHexView(ZarUdovAduduzi& w, Workspace& ws, std::filesystem::path path) {
+    ws.AbortLoad = false;
+    ws.LoadDone = false;
+    HexLoad load(w, ws);
+    try {
+        load.Run(path);
+    } catch (...) {
+        // Silent, as the loader is; the file and the window are released.
+        load.Fail();
+    }
+}
+
+void LdHexView_Click(ZarUdovAduduzi& w, Workspace& ws) {
+    CommonDialog& dlgLoad = ws.dlgLoad;
+    dlgLoad.DefaultExt = ".*";
+    dlgLoad.Filter = "All files (*.*)|*.*|";
+    dlgLoad.Flags = kHideReadOnly | kPathMustExist;
+    dlgLoad.ShowOpen(w.services.dialogs);
+    if (dlgLoad.FileName.empty()) return;
+    w.c.TxtDisp2.setSelFontSize(12);
+    w.c.TxtDisp2.setFontName("Courier New");
+    w.c.TxtDisp2.setText("");
+    LoadFileHexView(w, ws, dlgLoad.FileName);  // a copy: a load run inside this one may choose another
+    w.HexViewLoaded = true;
+}
+
+void InstallHexViewHandlers(ZarUdovAduduzi& w, Workspace& ws) {
+    w.c.LdHexView.Click = [&w, &ws] { LdHexView_Click(w, ws); };
+}
+
+}  // namespace tramlix
