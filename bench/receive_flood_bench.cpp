@@ -35,6 +35,7 @@
 #include "qt/serial/serial_factory_qt.h"
 #include "qt/window/window_builder.h"
 #include "tests/fakes/fake_dialogs.h"
+#include "tests/fakes/fake_shell.h"
 #include "tests/qt/pty_pair.h"
 
 namespace {
@@ -219,7 +220,8 @@ struct Program {
     QTemporaryDir folder;
     tramlix::qt::SerialFactoryQt factory{folder.path().toStdString()};
     tramlix::test::FakeDialogs dialogs;
-    tramlix::Services services{factory, dialogs, folder.path().toStdString()};
+    tramlix::test::FakeProgram program;
+    tramlix::Services services{factory, dialogs, folder.path().toStdString(), program};
     tramlix::qt::BuiltWindow built{tramlix::MainForm()};
     tramlix::ZarUdovAduduzi logic{built.controls(), services};
 };

@@ -5,6 +5,8 @@
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/display_pane.h"
+#include "platform/form.h"
+#include "platform/program.h"
 #include "platform/serial_object.h"
 
 namespace tramlix {
@@ -88,6 +90,8 @@ struct Controls {
     MenuItem& mnuChkSum;
     MenuItem& mnuTxtCopy;
     MenuItem& mnuPaste;
+
+    Form& form;  // the window itself
 };
 
 // What the window's logic asks of its platform besides the controls.
@@ -95,6 +99,7 @@ struct Services {
     SerialFactory& serialFactory;
     Dialogs& dialogs;
     std::filesystem::path programFolder;
+    Program& program;
 };
 
 }  // namespace tramlix

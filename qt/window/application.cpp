@@ -21,7 +21,7 @@ Application::Application(std::filesystem::path programFolder)
     : programFolder_(std::move(programFolder)),
       serialFactory_(programFolder_),
       window_(MainForm()),
-      services_{serialFactory_, dialogs_, programFolder_},
+      services_{serialFactory_, dialogs_, programFolder_, program_},
       logic_(window_.controls(), services_) {
     QCoreApplication::setApplicationName(QStringLiteral("Tramlix"));
     dialogs_.setParent(&window_.window());
@@ -35,6 +35,7 @@ void Application::start() {
 
 int Application::run() {
     start();
+    if (program_.ended()) return 0;
     window_.window().show();
     return QApplication::exec();
 }

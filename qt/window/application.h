@@ -6,6 +6,8 @@
 #include "port_link/zar_udov_aduduzi.h"
 #include "qt/serial/serial_factory_qt.h"
 #include "qt/services/dialogs_qt.h"
+#include "qt/services/program_qt.h"
+#include "qt/window/termination_signals.h"
 #include "qt/window/window_builder.h"
 
 namespace tramlix::qt {
@@ -22,7 +24,8 @@ public:
     // Start-up: the handlers in place, then the logic's own start-up (which may
     // show modal messages before the window does).
     void start();
-    // Start-up, then the window shows; returns when the program ends.
+    // Start-up, then the window shows; returns when the program ends. A close
+    // from outside during start-up ends it before the window shows.
     int run();
 
     BuiltWindow& window() { return window_; }
@@ -32,9 +35,12 @@ private:
     std::filesystem::path programFolder_;
     SerialFactoryQt serialFactory_;
     DialogsQt dialogs_;
+    ProgramQt program_;
     BuiltWindow window_;
     Services services_;
     ZarUdovAduduzi logic_;
+    // A termination signal closes the window as the window manager would.
+    TerminationSignals signals_{[this] { window_.window().close(); }};
 };
 
 // The folder of the executable: where the settings file and the receive log live.

@@ -7,6 +7,7 @@
 #include "tests/fakes/fake_dialogs.h"
 #include "tests/fakes/fake_display_pane.h"
 #include "tests/fakes/fake_serial.h"
+#include "tests/fakes/fake_shell.h"
 
 namespace tramlix::test {
 
@@ -29,6 +30,8 @@ struct FakeWindow {
     FakeMenuItem MnuDualPort, SndHexA, SndHexB, RecVHexA, RecVHexB, RecVHexAscA, RecVHexAscB;
     FakeMenuItem ViewKeySC, mnuPrint, TransAscii, TransHex, TransDecBin, CalcBCCOneDigit;
     FakeMenuItem CalcBCCTwoDigit, mnuChkSum, mnuTxtCopy, mnuPaste;
+    FakeForm form;
+    FakeProgram program;
 
     FakeSerialFactory serialFactory;
     FakeDialogs dialogs;

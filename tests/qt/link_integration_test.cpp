@@ -18,6 +18,7 @@
 #include "qt/serial/serial_factory_qt.h"
 #include "qt/window/window_builder.h"
 #include "tests/fakes/fake_dialogs.h"
+#include "tests/fakes/fake_shell.h"
 #include "tests/fakes/temp_folder.h"
 #include "tests/qt/pty_pair.h"
 
@@ -115,7 +116,8 @@ protected:
     PtyPair ptyA, ptyB;
     qt::SerialFactoryQt factory{folder.path()};
     FakeDialogs dialogs;
-    Services services{factory, dialogs, folder.path()};
+    FakeProgram program;
+    Services services{factory, dialogs, folder.path(), program};
     qt::BuiltWindow built{MainForm()};
     ZarUdovAduduzi logic{built.controls(), services};
 };
