@@ -64,6 +64,9 @@ public:
         std::filesystem::copy_file(TRAMLIX_EXECUTABLE, executable);
         pid_ = ::fork();
         if (pid_ == 0) {
+            // Nothing of the test's own (the far ends of the ptys) goes with it.
+            for (int fd = 3, end = static_cast<int>(::sysconf(_SC_OPEN_MAX)); fd < end && fd < 65536; ++fd)
+                ::close(fd);
             ::setenv("QT_QPA_PLATFORM", platform.c_str(), 1);
             for (const char* scaling : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI"})
                 ::unsetenv(scaling);

@@ -1,6 +1,6 @@
 #pragma once
 
-// A minimal client of the remote framebuffer protocol (RFB 3.8, no security,
+// A minimal client of the remote framebuffer protocol (RFB 3.3 or 3.8, no security,
 // raw pixels), enough to look at a program that runs on Qt's "vnc" platform
 // and to move its pointer and press its keys from outside.
 
@@ -81,14 +81,18 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
 
-    // The whole screen as 0xRRGGBB, row by row.
-    std::vector<std::uint32_t> Screen() {
+    // A part of the screen as 0xRRGGBB, row by row (the whole screen when no size is given).
+    std::vector<std::uint32_t> Screen(int x = 0, int y = 0, int w = 0, int h = 0) {
+        if (w == 0) w = width_;
+        if (h == 0) h = height_;
         std::string request(10, '\0');
         request[0] = 3;  // FramebufferUpdateRequest, not incremental
-        put16(request, 6, static_cast<std::uint16_t>(width_));
-        put16(request, 8, static_cast<std::uint16_t>(height_));
+        put16(request, 2, static_cast<std::uint16_t>(x));
+        put16(request, 4, static_cast<std::uint16_t>(y));
+        put16(request, 6, static_cast<std::uint16_t>(w));
+        put16(request, 8, static_cast<std::uint16_t>(h));
         send(request);
-        std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width_) * height_);
+        std::vector<std::uint32_t> pixels(static_cast<std::size_t>(w) * h);
         for (;;) {
             const std::string type = receive(1);
             if (type[0] == 2) continue;  // bell
@@ -97,14 +101,17 @@ public:
             const int rects = get16(header, 1);
             for (int i = 0; i < rects; ++i) {
                 const std::string rect = receive(12);
-                const int x = get16(rect, 0), y = get16(rect, 2), w = get16(rect, 4), h = get16(rect, 6);
+                const int rx = get16(rect, 0), ry = get16(rect, 2);
+                const int rw = get16(rect, 4), rh = get16(rect, 6);
                 if (get32(rect, 8) != 0) throw std::runtime_error("not raw pixels");
-                const std::string data = receive(static_cast<std::size_t>(w) * h * 4);
-                for (int row = 0; row < h; ++row)
-                    for (int col = 0; col < w; ++col) {
+                const std::string data = receive(static_cast<std::size_t>(rw) * rh * 4);
+                for (int row = 0; row < rh; ++row)
+                    for (int col = 0; col < rw; ++col) {
+                        const int px = rx + col - x, py = ry + row - y;
+                        if (px < 0 || py < 0 || px >= w || py >= h) continue;
                         const auto* p = reinterpret_cast<const unsigned char*>(data.data()) +
-                                        (static_cast<std::size_t>(row) * w + col) * 4;
-                        pixels[static_cast<std::size_t>(y + row) * width_ + x + col] =
+                                        (static_cast<std::size_t>(row) * rw + col) * 4;
+                        pixels[static_cast<std::size_t>(py) * w + px] =
                             (p[2] << 16) | (p[1] << 8) | p[0];
                     }
             }
@@ -133,14 +140,20 @@ public:
 
 private:
     void handshake() {
+        // Qt's server speaks 3.3, where the server alone picks the security type.
         const std::string version = receive(12);
         if (version.rfind("RFB 003.", 0) != 0) throw std::runtime_error("not an RFB server");
-        send("RFB 003.008\n");
-        const int types = static_cast<unsigned char>(receive(1)[0]);
-        const std::string offered = receive(static_cast<std::size_t>(types));
-        if (offered.find('\x01') == std::string::npos) throw std::runtime_error("security needed");
-        send(std::string(1, '\x01'));
-        if (get32(receive(4), 0) != 0) throw std::runtime_error("refused");
+        const bool old = version == "RFB 003.003\n";
+        send(old ? "RFB 003.003\n" : "RFB 003.008\n");
+        if (old) {
+            if (get32(receive(4), 0) != 1) throw std::runtime_error("security needed");
+        } else {
+            const int types = static_cast<unsigned char>(receive(1)[0]);
+            const std::string offered = receive(static_cast<std::size_t>(types));
+            if (offered.find('\x01') == std::string::npos) throw std::runtime_error("security needed");
+            send(std::string(1, '\x01'));
+            if (get32(receive(4), 0) != 0) throw std::runtime_error("refused");
+        }
         send(std::string(1, '\x01'));  // share the desktop
         const std::string init = receive(24);
         width_ = get16(init, 0);
