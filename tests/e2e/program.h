@@ -80,7 +80,12 @@ public:
     Program& operator=(const Program&) = delete;
 
     int pid() const { return pid_; }
-    bool Running() { return pid_ > 0 && ::waitpid(pid_, &status_, WNOHANG) == 0; }
+    bool Running() {
+        if (pid_ <= 0) return false;
+        if (::waitpid(pid_, &status_, WNOHANG) == 0) return true;
+        pid_ = -1;  // ended, and reaped
+        return false;
+    }
     // Sends the signal and waits until the program has ended.
     void Stop(int signal = SIGTERM) {
         if (pid_ <= 0) return;

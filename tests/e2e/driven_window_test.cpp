@@ -1,8 +1,9 @@
-// The menu driven from outside, as a user drives it: the program runs on Qt's
-// VNC platform, and the test moves the pointer over "Menu" and picks an item
-// with the keyboard.
+// The window driven from outside, as a user drives it: the program runs on Qt's
+// VNC platform, and the test moves the pointer over "Menu", picks an item with
+// the keyboard, and clicks the window's buttons.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -19,7 +20,7 @@ namespace {
 constexpr int kDualPort = 8;
 constexpr int kReceiveHexA = 11;
 
-class MenuTest : public ProgramTest {
+class DrivenWindow : public ProgramTest {
 protected:
     // Starts the program and finds its window on the screen.
     void Start(std::string_view options) {
@@ -36,18 +37,24 @@ protected:
         closed = Pane();
         ASSERT_TRUE(WaitUntil([&] { return std::exchange(closed, Pane()) == closed; }));
     }
-    // The window's top left: the first pixel that the screen's black background does not have.
+    // The window's top left and right edge: where the screen's black background ends.
     bool FindWindow() {
         return WaitUntil([&] {
             const std::vector<std::uint32_t> screen = vnc->Screen();
-            for (std::size_t i = 0; i < screen.size(); ++i) {
-                if (screen[i] == 0) continue;
-                left = static_cast<int>(i % static_cast<std::size_t>(vnc->width()));
-                top = static_cast<int>(i / static_cast<std::size_t>(vnc->width()));
-                return true;
-            }
-            return false;
+            const auto width = static_cast<std::size_t>(vnc->width());
+            const auto first = std::find_if(screen.begin(), screen.end(), [](auto p) { return p != 0; });
+            if (first == screen.end()) return false;
+            const auto at = static_cast<std::size_t>(first - screen.begin());
+            left = static_cast<int>(at % width);
+            top = static_cast<int>(at / width);
+            for (right = left; right + 1 < vnc->width() && screen[at - left + right + 1] != 0;) ++right;
+            return true;
         });
+    }
+    void Click(int x, int y) {
+        vnc->MovePointer(x, y);
+        vnc->MovePointer(x, y, 1);
+        vnc->MovePointer(x, y, 0);
     }
     std::vector<std::uint32_t> Pane() { return vnc->Screen(left + 40, top + 120, 100, 80); }
     bool MenuShows() { return Pane() != closed; }
@@ -69,11 +76,11 @@ protected:
 
     std::optional<Program> program;
     std::optional<VncClient> vnc;
-    int left = 0, top = 0;
+    int left = 0, top = 0, right = 0;
     std::vector<std::uint32_t> closed;
 };
 
-TEST_F(MenuTest, ReceiveHexFormatChangesHowTheNextBytesAreLogged) {
+TEST_F(DrivenWindow, ReceiveHexFormatChangesHowTheNextBytesAreLogged) {
     Start("DualPort=1\r\n");  // every item enabled: the Down key passes none
     portA.write("x");
     ASSERT_TRUE(WaitUntil([&] { return Log() == "x"; })) << Log();
@@ -87,7 +94,7 @@ TEST_F(MenuTest, ReceiveHexFormatChangesHowTheNextBytesAreLogged) {
 
 // One choice per run: Qt's VNC screen does not show a popup menu that opens a
 // second time, so the test would not see when to press the keys.
-TEST_F(MenuTest, DualPortOffClosesPortBsDevice) {
+TEST_F(DrivenWindow, DualPortOffClosesPortBsDevice) {
     Start("DualPort=1\r\n");
     const int pid = program->pid();
     ASSERT_TRUE(HoldsOpen(pid, portB.slavePath()));
@@ -98,7 +105,7 @@ TEST_F(MenuTest, DualPortOffClosesPortBsDevice) {
     EXPECT_TRUE(HoldsOpen(pid, portA.slavePath()));
 }
 
-TEST_F(MenuTest, DualPortOnOpensPortBsDevice) {
+TEST_F(DrivenWindow, DualPortOnOpensPortBsDevice) {
     Start("DualPort=0\r\n");
     const int pid = program->pid();
     ASSERT_FALSE(HoldsOpen(pid, portB.slavePath()));
@@ -108,6 +115,19 @@ TEST_F(MenuTest, DualPortOnOpensPortBsDevice) {
     EXPECT_EQ(Key("DualPort"), "1");
     portB.write("b");
     EXPECT_TRUE(WaitUntil([&] { return Log() == "b"; })) << Log();
+}
+
+TEST_F(DrivenWindow, ExitButtonEndsInOrder) {
+    Start("DualPort=1\r\n");
+    portA.write("to A");
+    portB.write("to B");
+    ASSERT_TRUE(WaitUntil([&] { return Log().size() == 8; })) << Log();
+    Click(right - 10, top + 10);  // the exit button, at the window's top right
+    ASSERT_TRUE(WaitUntil([&] { return !program->Running(); }));
+    EXPECT_TRUE(program->EndedInOrder());
+    EXPECT_EQ(Log().size(), 8u);
+    for (const PtyPair* port : {&portA, &portB})
+        EXPECT_FALSE(LockFileOf(port->slavePath()).has_value()) << port->slavePath();
 }
 
 }  // namespace
