@@ -6,7 +6,6 @@
 #include <array>
 #include <atomic>
 #include <cerrno>
-#include <stdexcept>
 #include <utility>
 
 #include "qt/window/termination_signals.h"
@@ -35,8 +34,8 @@ extern "C" void OnTerminationSignal(int) {
 // A pipe that the handler writes into and the event loop watches.
 struct TerminationSignals::Hook {
     explicit Hook(std::function<void()> onRequest) : onRequest_(std::move(onRequest)) {
-        if (::pipe2(fds_, O_CLOEXEC | O_NONBLOCK) == -1)
-            throw std::runtime_error("No pipe for the termination signals");
+        // Without a pipe (no file descriptor left) the signals keep ending the program.
+        if (::pipe2(fds_, O_CLOEXEC | O_NONBLOCK) == -1) return;
         notifier_ = std::make_unique<QSocketNotifier>(fds_[0], QSocketNotifier::Read);
         QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] { arrived(); });
         previousPipe_ = signalPipe.exchange(fds_[1]);
@@ -48,6 +47,7 @@ struct TerminationSignals::Hook {
             ::sigaction(kSignals[i], &action, &previous_[i]);
     }
     ~Hook() {
+        if (!notifier_) return;
         for (std::size_t i = 0; i < kSignals.size(); ++i) ::sigaction(kSignals[i], &previous_[i], nullptr);
         signalPipe.store(previousPipe_);
         notifier_.reset();
