@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QEventLoop>
+#include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QTest>
@@ -154,6 +155,22 @@ TEST(WindowShell, CtrlFStillReachesFind) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::ControlModifier);
     }
     EXPECT_EQ(finds, 3);
+}
+
+TEST(WindowShell, HelpPanelShowsTheKeyListAndItsButtonHidesIt) {
+    Running running;
+    running.Start();
+    running.program.window().menuItem("ViewKeySC").trigger();
+    QWidget& help = running.widget("Help");
+    EXPECT_TRUE(help.isVisible());
+    const std::string text = "DEL: Clear Input Box," + std::string(53, ' ') +
+                             "UP Arrow: Load Previously Sent Data To Input Box" + std::string(7, ' ') +
+                             "DOWN Arrow: Load Received Data to Input Box" + std::string(7, ' ') +
+                             "ESC: Clear Screen";
+    EXPECT_EQ(running.program.window().find<Label>("Label4").caption(), text);
+    EXPECT_TRUE(running.program.window().find<QLabel>("Label4").wordWrap());
+    QTest::mouseClick(&running.widget("BtnClose"), Qt::LeftButton);
+    EXPECT_FALSE(help.isVisible());
 }
 
 TEST(WindowShell, MinimiseButton) {
