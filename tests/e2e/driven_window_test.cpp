@@ -35,7 +35,10 @@ protected:
         // What the menu covers when it opens: a part of the display pane that the
         // few bytes the tests send never reach. Taken once it holds still.
         closed = Pane();
-        ASSERT_TRUE(WaitUntil([&] { return std::exchange(closed, Pane()) == closed; }));
+        ASSERT_TRUE(WaitUntil([&] {
+            const std::vector<std::uint32_t> before = std::exchange(closed, Pane());
+            return before == closed;
+        }));
     }
     // The window's top left and right edge: where the screen's black background ends.
     bool FindWindow() {
