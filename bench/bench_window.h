@@ -19,6 +19,7 @@
 #include "qt/window/window_builder.h"
 #include "tests/fakes/fake_dialogs.h"
 #include "tests/fakes/fake_progress_window.h"
+#include "tests/fakes/fake_shell.h"
 #include "workspace/handlers.h"
 
 namespace bench {
@@ -44,7 +45,8 @@ struct BenchWindow {
     tramlix::qt::ClipboardQt clipboard;
     tramlix::test::FakeMessageLoop messageLoop;
     tramlix::test::FakePrinter printer;
-    tramlix::Services services{factory, dialogs, folder.path().toStdString(), clipboard, messageLoop, printer};
+    tramlix::test::FakeProgram program;
+    tramlix::Services services{factory, dialogs, folder.path().toStdString(), clipboard, messageLoop, printer, program};
     tramlix::qt::BuiltWindow built{tramlix::MainForm()};
     tramlix::ZarUdovAduduzi logic{built.controls(), services};
     tramlix::test::FakeProgressWindow progressWindow;

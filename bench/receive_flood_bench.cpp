@@ -37,6 +37,7 @@
 #include "tests/fakes/fake_clipboard.h"
 #include "tests/fakes/fake_dialogs.h"
 #include "tests/fakes/fake_services.h"
+#include "tests/fakes/fake_shell.h"
 #include "tests/qt/pty_pair.h"
 
 namespace {
@@ -224,7 +225,8 @@ struct Program {
     tramlix::test::FakeClipboard clipboard;
     tramlix::test::FakeMessageLoop messageLoop;
     tramlix::test::FakePrinter printer;
-    tramlix::Services services{factory, dialogs, folder.path().toStdString(), clipboard, messageLoop, printer};
+    tramlix::test::FakeProgram program;
+    tramlix::Services services{factory, dialogs, folder.path().toStdString(), clipboard, messageLoop, printer, program};
     tramlix::qt::BuiltWindow built{tramlix::MainForm()};
     tramlix::ZarUdovAduduzi logic{built.controls(), services};
 };

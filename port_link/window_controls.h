@@ -8,6 +8,8 @@
 #include "platform/display_pane.h"
 #include "platform/message_loop.h"
 #include "platform/printer.h"
+#include "platform/form.h"
+#include "platform/program.h"
 #include "platform/serial_object.h"
 
 namespace tramlix {
@@ -91,6 +93,8 @@ struct Controls {
     MenuItem& mnuChkSum;
     MenuItem& mnuTxtCopy;
     MenuItem& mnuPaste;
+
+    Form& form;  // the window itself
 };
 
 // What the window's logic asks of its platform besides the controls.
@@ -101,6 +105,7 @@ struct Services {
     Clipboard& clipboard;
     MessageLoop& messageLoop;
     Printer& printer;
+    Program& program;
 };
 
 }  // namespace tramlix

@@ -2,6 +2,22 @@
 
 namespace tramlix {
 
+void BtnMin_Click(ZarUdovAduduzi& w) { w.c.form.minimise(); }
+
+// Ends at once, without the unload's steps: the log goes closed with the program.
+void BtnEXIT_Click(ZarUdovAduduzi& w) { w.services.program.End(); }
+
+// Only ever from outside (the program's own controls never close the window).
+// Every received byte is in the log already: each receive event flushes it.
+void Form_Unload(ZarUdovAduduzi& w, int& /*Cancel*/) {
+    w.LogFileNo.Close();
+    w.services.program.End();
+}
+
+// Whichever button went down, the window moves as if its title bar were pressed.
+void LblFormMove_MouseDown(ZarUdovAduduzi& w, int, int, int, int) { w.c.form.startMove(); }
+void Label3_MouseDown(ZarUdovAduduzi& w, int, int, int, int) { w.c.form.startMove(); }
+
 // Each popup returns when its menu closes; a chosen item has run its own handler.
 void lBLMENU_MouseMove(ZarUdovAduduzi& w) { w.c.mnuMenu.popup(); }
 void CntMenu_GotFocus(ZarUdovAduduzi& w) { w.c.mnuMenu.popup(); }
@@ -14,6 +30,15 @@ void BtnClose_Click(ZarUdovAduduzi& w) { w.c.Help.setVisible(false); }
 
 void InstallWindowShellHandlers(ZarUdovAduduzi& w) {
     Controls& c = w.c;
+    c.BtnMin.Click = [&w] { BtnMin_Click(w); };
+    c.BtnEXIT.Click = [&w] { BtnEXIT_Click(w); };
+    c.form.Unload = [&w](int& Cancel) { Form_Unload(w, Cancel); };
+    c.LblFormMove.MouseDown = [&w](int button, int shift, int x, int y) {
+        LblFormMove_MouseDown(w, button, shift, x, y);
+    };
+    c.Label3.MouseDown = [&w](int button, int shift, int x, int y) {
+        Label3_MouseDown(w, button, shift, x, y);
+    };
     c.lBLMENU.MouseMove = [&w] { lBLMENU_MouseMove(w); };
     c.CntMenu.GotFocus = [&w] { CntMenu_GotFocus(w); };
     c.LblFunctions.Click = [&w] { LblFunctions_Click(w); };

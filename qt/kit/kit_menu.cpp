@@ -1,5 +1,6 @@
 #include "qt/kit/kit_menu.h"
 
+#include <QApplication>
 #include <QCursor>
 
 namespace tramlix::qt {
@@ -19,6 +20,11 @@ void KitMenuItem::setChecked(bool checked) {
 
 KitMenu::KitMenu(const QString& caption, QWidget* parent) : QMenu(caption, parent) {}
 
-void KitMenu::popup() { exec(QCursor::pos()); }
+// While a menu is open the pointer may still pass over a label that opens one
+// (some platforms deliver it); that opens nothing new.
+void KitMenu::popup() {
+    if (QApplication::activePopupWidget()) return;
+    exec(QCursor::pos());
+}
 
 }  // namespace tramlix::qt

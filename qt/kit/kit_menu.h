@@ -27,7 +27,8 @@ class KitMenu final : public QMenu, public Menu {
 public:
     KitMenu(const QString& caption, QWidget* parent);
 
-    // Returns when the menu has closed (after the chosen item's Click).
+    // Returns when the menu has closed (after the chosen item's Click). Opens
+    // nothing while a popup menu is open already.
     void popup() override;
 };
 

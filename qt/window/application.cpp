@@ -21,7 +21,7 @@ Application::Application(std::filesystem::path programFolder)
     : programFolder_(std::move(programFolder)),
       serialFactory_(programFolder_),
       window_(MainForm()),
-      services_{serialFactory_, dialogs_, programFolder_, clipboard_, messageLoop_, printer_},
+      services_{serialFactory_, dialogs_, programFolder_, clipboard_, messageLoop_, printer_, program_},
       logic_(window_.controls(), services_),
       workspace_(progress_.controls()) {
     QCoreApplication::setApplicationName(QStringLiteral("Tramlix"));
@@ -36,6 +36,7 @@ void Application::start() {
 
 int Application::run() {
     start();
+    if (program_.ended()) return 0;
     window_.window().show();
     return QApplication::exec();
 }

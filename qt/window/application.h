@@ -11,6 +11,8 @@
 #include "qt/services/message_loop_qt.h"
 #include "qt/services/printer_qt.h"
 #include "qt/window/progress_window_qt.h"
+#include "qt/services/program_qt.h"
+#include "qt/window/termination_signals.h"
 #include "qt/window/window_builder.h"
 
 namespace tramlix::qt {
@@ -27,7 +29,8 @@ public:
     // Start-up: the handlers in place, then the logic's own start-up (which may
     // show modal messages before the window does).
     void start();
-    // Start-up, then the window shows; returns when the program ends.
+    // Start-up, then the window shows; returns when the program ends. A close
+    // from outside during start-up ends it before the window shows.
     int run();
 
     BuiltWindow& window() { return window_; }
@@ -42,11 +45,14 @@ private:
     ClipboardQt clipboard_;
     MessageLoopQt messageLoop_;
     PrinterQt printer_;
+    ProgramQt program_;
     BuiltWindow window_;
     Services services_;
     ZarUdovAduduzi logic_;
     ProgressWindowQt progress_;
     Workspace workspace_;
+    // A termination signal closes the window as the window manager would.
+    TerminationSignals signals_{[this] { window_.window().close(); }};
 };
 
 // The folder of the executable: where the settings file and the receive log live.

@@ -1,9 +1,11 @@
 #include "qt/window/main_window.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QScreen>
+#include <QWindow>
 
 #include "qt/base/twips.h"
 
@@ -26,6 +28,22 @@ MainWindow::MainWindow(const FormLayout& form, QWidget* parent)
         frame.moveCenter(screen->availableGeometry().center());
         move(frame.topLeft());
     }
+}
+
+void MainWindow::minimise() { showMinimized(); }
+
+void MainWindow::startMove() {
+    if (QWindow* handle = windowHandle(); handle && handle->startSystemMove()) return;
+    drag_.start();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    int Cancel = 0;
+    if (Unload) Unload(Cancel);
+    if (Cancel != 0)
+        event->ignore();
+    else
+        event->accept();
 }
 
 void MainWindow::paintEvent(QPaintEvent*) {

@@ -74,6 +74,7 @@ std::unique_ptr<Controls> BuiltWindow::makeControls() {
         .mnuChkSum = menuItem("mnuChkSum"),
         .mnuTxtCopy = menuItem("mnuTxtCopy"),
         .mnuPaste = menuItem("mnuPaste"),
+        .form = *window_,
     });
 }
 

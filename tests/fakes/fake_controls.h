@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,13 +12,17 @@ namespace tramlix::test {
 template <typename Base>
 class FakeControl : public Base {
 public:
-    void setEnabled(bool enabled) override { enabled_ = enabled; }
+    void setEnabled(bool enabled) override {
+        enabled_ = enabled;
+        if (onEnabled) onEnabled(enabled);
+    }
     bool enabled() const override { return enabled_; }
     void setVisible(bool visible) override { visible_ = visible; }
     bool visible() const override { return visible_; }
     void setFocus() override { ++focusCount; }
 
     int focusCount = 0;
+    std::function<void(bool)> onEnabled;  // lets a test see the order of changes
 
 private:
     bool enabled_ = true;
@@ -59,6 +64,11 @@ class FakeCheckButton : public FakeControl<CheckButton> {
 public:
     int value() const override { return value_; }
     void setValue(int value) override { value_ = value; }
+    // A click as the user makes it: the value changes, then Click runs.
+    void click() {
+        value_ = value_ == 0 ? 1 : 0;
+        if (Click) Click();
+    }
 
 private:
     int value_ = 2;  // greyed, as the form stores it

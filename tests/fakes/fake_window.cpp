@@ -16,7 +16,7 @@ FakeWindow::FakeWindow(std::filesystem::path programFolder)
                mnuDataLog,   MnuDualPort,  SndHexA,       SndHexB,      RecVHexA,
                RecVHexB,     RecVHexAscA,  RecVHexAscB,   ViewKeySC,    mnuPrint,
                TransAscii,   TransHex,     TransDecBin,   CalcBCCOneDigit, CalcBCCTwoDigit,
-               mnuChkSum,    mnuTxtCopy,   mnuPaste},
-      services{serialFactory, dialogs, std::move(programFolder), clipboard, messageLoop, printer} {}
+               mnuChkSum,    mnuTxtCopy,   mnuPaste,     form},
+      services{serialFactory, dialogs, std::move(programFolder), clipboard, messageLoop, printer, program} {}
 
 }  // namespace tramlix::test

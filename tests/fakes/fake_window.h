@@ -11,6 +11,7 @@
 #include "tests/fakes/fake_serial.h"
 #include "tests/fakes/fake_services.h"
 #include "workspace/workspace.h"
+#include "tests/fakes/fake_shell.h"
 
 namespace tramlix::test {
 
@@ -33,6 +34,8 @@ struct FakeWindow : FakeProgressWindow {
     FakeMenuItem MnuDualPort, SndHexA, SndHexB, RecVHexA, RecVHexB, RecVHexAscA, RecVHexAscB;
     FakeMenuItem ViewKeySC, mnuPrint, TransAscii, TransHex, TransDecBin, CalcBCCOneDigit;
     FakeMenuItem CalcBCCTwoDigit, mnuChkSum, mnuTxtCopy, mnuPaste;
+    FakeForm form;
+    FakeProgram program;
 
     FakeSerialFactory serialFactory;
     FakeDialogs dialogs;

@@ -20,6 +20,7 @@
 #include "tests/fakes/fake_clipboard.h"
 #include "tests/fakes/fake_dialogs.h"
 #include "tests/fakes/fake_services.h"
+#include "tests/fakes/fake_shell.h"
 #include "tests/fakes/temp_folder.h"
 #include "tests/qt/pty_pair.h"
 
@@ -120,7 +121,8 @@ protected:
     FakeClipboard clipboard;
     FakeMessageLoop messageLoop;
     FakePrinter printer;
-    Services services{factory, dialogs, folder.path(), clipboard, messageLoop, printer};
+    FakeProgram program;
+    Services services{factory, dialogs, folder.path(), clipboard, messageLoop, printer, program};
     qt::BuiltWindow built{MainForm()};
     ZarUdovAduduzi logic{built.controls(), services};
 };

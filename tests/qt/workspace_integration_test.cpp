@@ -25,6 +25,7 @@
 #include "qt/window/window_builder.h"
 #include "tests/fakes/fake_dialogs.h"
 #include "tests/fakes/fake_progress_window.h"
+#include "tests/fakes/fake_shell.h"
 #include "tests/fakes/temp_folder.h"
 #include "tests/qt/pty_pair.h"
 #include "workspace/handlers.h"
@@ -89,7 +90,8 @@ protected:
     qt::ClipboardQt clipboard;
     FakeMessageLoop messageLoop;
     FakePrinter printer;
-    Services services{factory, dialogs, folder.path(), clipboard, messageLoop, printer};
+    FakeProgram program;
+    Services services{factory, dialogs, folder.path(), clipboard, messageLoop, printer, program};
     qt::BuiltWindow built{MainForm()};
     ZarUdovAduduzi logic{built.controls(), services};
     FakeProgressWindow progressWindow;

@@ -116,7 +116,7 @@ TEST_F(PortOpeningTest, ObjectThatCannotBeCreated) {
     struct NoSerial : SerialFactory {
         std::unique_ptr<SerialObject> create() override { throw PlatformError("no serial"); }
     } none;
-    Services services{none, w.dialogs, folder.path(), w.clipboard, w.messageLoop, w.printer};
+    Services services{none, w.dialogs, folder.path(), w.clipboard, w.messageLoop, w.printer, w.program};
     ZarUdovAduduzi broken(w.controls, services);
     Settings(std::string(kBothPorts));
     EXPECT_EQ(broken.START(), "NoComm");

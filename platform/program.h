@@ -1,0 +1,15 @@
+#pragma once
+
+namespace tramlix {
+
+// The running program as a whole.
+class Program {
+public:
+    virtual ~Program() = default;
+
+    // Ends the program as soon as the handler that asked returns; the serial
+    // ports and the files still open are closed as it ends.
+    virtual void End() = 0;
+};
+
+}  // namespace tramlix

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+namespace tramlix::qt {
+
+// The system's requests to end (SIGTERM, SIGHUP, SIGINT on POSIX) reach the
+// program as a call on the GUI thread instead of killing it on the spot, so
+// that it can close its window in order. A second request of the same kind
+// ends the program at once, should the first one hang.
+class TerminationSignals {
+public:
+    explicit TerminationSignals(std::function<void()> onRequest);
+    ~TerminationSignals();
+    TerminationSignals(const TerminationSignals&) = delete;
+    TerminationSignals& operator=(const TerminationSignals&) = delete;
+
+private:
+    struct Hook;
+    std::unique_ptr<Hook> hook_;
+};
+
+}  // namespace tramlix::qt
