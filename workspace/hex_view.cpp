@@ -40,7 +40,8 @@ public:
     HexLoad(ZarUdovAduduzi& w, Workspace& ws) : w_(w), ws_(ws), f_(ws.frmProgress) {}
 
     void Run(const std::filesystem::path& path);
-    // After a failure: the window that this load showed goes.
+    // After a failure, or when the program is ending: the file closes and the
+    // window that this load showed goes.
     void Fail() {
         file_.Close();
         if (shown_) f_.form.Hide();
@@ -87,6 +88,7 @@ void HexLoad::Run(const std::filesystem::path& path) {
         f_.prgProgress.setValue(i);
         f_.lblProgress.setCaption(std::to_string(static_cast<std::int64_t>(sum)) + "%  Complete");
         w_.services.messageLoop.DoEvents();
+        if (w_.services.program.ended()) return Fail();  // nothing more to show
         bool atEnd = false;
         ReadBlock(i, blocks, atEnd);
         if (atEnd) break;

@@ -11,7 +11,7 @@ class ProgramQt final : public Program {
 public:
     void End() override;
     // No event loop may start once this is true.
-    bool ended() const { return ended_; }
+    bool ended() const override { return ended_; }
 
 private:
     bool ended_ = false;

@@ -23,6 +23,7 @@ public:
         ++ends;
         if (onEnd) onEnd();
     }
+    bool ended() const override { return ends > 0; }
 
     int ends = 0;
     std::function<void()> onEnd;  // lets a test look at the moment the program ends

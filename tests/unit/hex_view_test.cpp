@@ -193,6 +193,19 @@ TEST_F(HexViewTest, AbortAtBlock3Of10ShowsBlocks1To3) {
     EXPECT_EQ(OpenFiles(), openBefore);
 }
 
+TEST_F(HexViewTest, ExitDuringALoadStopsItAtOnce) {
+    const std::string contents = Bytes(9 * kHexBlockSize + 100);
+    w.messageLoop.atYield[3] = [&] { w.BtnEXIT.Click(); };
+    const auto path = File("file.bin", contents);
+    const std::size_t openBefore = OpenFiles();
+    LoadHexView(path);
+
+    EXPECT_EQ(w.program.ends, 1);
+    EXPECT_EQ(w.messageLoop.yields, 3) << "no block is read after the exit";
+    EXPECT_FALSE(w.frmProgress.visible());
+    EXPECT_EQ(OpenFiles(), openBefore);
+}
+
 TEST_F(HexViewTest, AbortDuringTheLastBlockShowsTheWholeFile) {
     const std::string contents = Bytes(9 * kHexBlockSize + 100);
     w.messageLoop.atYield[10] = [&] { w.cmdStop.Click(); };
