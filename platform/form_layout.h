@@ -55,6 +55,9 @@ struct FormLayout {
     // A small window of its own beside the main one: no border, not in the task
     // bar, placed by its Load handler rather than centred.
     bool toolWindow = false;
+    // The popup menus' font.
+    std::string_view menuFontName = {};
+    double menuFontPoints = 0;
 };
 
 }  // namespace tramlix

@@ -133,6 +133,7 @@ constexpr MenuItemLayout kMenuItems[] = {
 constexpr FormLayout kMainForm{
     10530, 6405, 0xFCFCFE, 0x81A9E2, "MS Sans Serif", 8.25,
     kControls, kFocusOrder, kMenus, kMenuItems,
+    false, "Tahoma", 8.25,
 };
 
 }  // namespace

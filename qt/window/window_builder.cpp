@@ -204,8 +204,11 @@ void BuiltWindow::setFocusOrder(const FormLayout& form) {
 }
 
 void BuiltWindow::buildMenus(const FormLayout& form) {
-    for (const MenuLayout& layout : form.menus)
-        menus_.emplace(std::string(layout.name), new KitMenu(ToQString(layout.caption), window_.get()));
+    for (const MenuLayout& layout : form.menus) {
+        auto* created = new KitMenu(ToQString(layout.caption), window_.get());
+        if (!form.menuFontName.empty()) created->setFont(KitFont(form.menuFontName, form.menuFontPoints));
+        menus_.emplace(std::string(layout.name), created);
+    }
     for (const MenuItemLayout& layout : form.menuItems) {
         KitMenu& owner = menu(layout.menu);
         auto* item = new KitMenuItem(ToQString(layout.caption), &owner);

@@ -191,6 +191,7 @@ TEST_F(BuiltMainWindow, HasTheThreeHiddenMenusWithTheirItemsInOrder) {
                                         "Calculate CHECKSUM "}));
     EXPECT_EQ(captions("MnContext"), (std::vector<std::string>{"Copy", "Paste"}));
     EXPECT_FALSE(built.menu("mnuMenu").isVisible());
+    EXPECT_DOUBLE_EQ(built.menu("mnuFunctions").font().pointSizeF(), 8.25);
     for (const MenuItemLayout& layout : MainForm().menuItems) {
         EXPECT_TRUE(built.menuItem(layout.name).enabled()) << layout.name;
         EXPECT_FALSE(built.menuItem(layout.name).checked()) << layout.name;
