@@ -5,10 +5,8 @@
 namespace tramlix {
 namespace {
 
-constexpr std::string_view kSection = "MivraComm";
-
 void Write(ZarUdovAduduzi& w, std::string_view key, bool on) {
-    w.WriteINI(kSection, key, on ? "1" : "0", w.SettingsFile());
+    w.WriteINI(kSettingsSection, key, on ? "1" : "0", w.SettingsFile());
 }
 
 // Flips the item's mark and stores it; returns the new state.

@@ -10,7 +10,6 @@
 namespace tramlix {
 namespace {
 
-constexpr std::string_view kSection = "MivraComm";
 constexpr int kHighestScannedPort = 30;
 
 template <typename T>
@@ -42,14 +41,14 @@ void ZarUdovAduduzi::WritePortSettings(Port port, std::string_view PortNo,
                                        std::string_view OutBuff) const {
     const PortTexts& k = port == Port::A ? kPortATexts : kPortBTexts;
     const auto file = SettingsFile();
-    WriteINI(kSection, k.par5, PortNo, file);
-    WriteINI(kSection, k.par4, BaudRate, file);
-    WriteINI(kSection, k.par1, StopBits, file);
-    WriteINI(kSection, k.par3, Parity, file);
-    WriteINI(kSection, k.par2, Databits, file);
-    WriteINI(kSection, k.par0, FlowControl, file);
-    WriteINI(kSection, k.InBuff, InBuff, file);
-    WriteINI(kSection, k.OutBuff, OutBuff, file);
+    WriteINI(kSettingsSection, k.par5, PortNo, file);
+    WriteINI(kSettingsSection, k.par4, BaudRate, file);
+    WriteINI(kSettingsSection, k.par1, StopBits, file);
+    WriteINI(kSettingsSection, k.par3, Parity, file);
+    WriteINI(kSettingsSection, k.par2, Databits, file);
+    WriteINI(kSettingsSection, k.par0, FlowControl, file);
+    WriteINI(kSettingsSection, k.InBuff, InBuff, file);
+    WriteINI(kSettingsSection, k.OutBuff, OutBuff, file);
 }
 
 void ZarUdovAduduzi::WriteCommSet(std::string_view PortNo, std::string_view BaudRate,
@@ -78,7 +77,7 @@ std::string ZarUdovAduduzi::Open(Port port) {
     PortSide side = Side(port);
     const PortTexts& k = side.texts;
     const auto file = SettingsFile();
-    auto read = [&](std::string_view key) { return ReadINI(kSection, key, file); };
+    auto read = [&](std::string_view key) { return ReadINI(kSettingsSection, key, file); };
     auto busy = [&] {
         services.dialogs.MsgBox(k.busyText, "COMM Error", MsgBoxIcon::Critical);
         return std::string("NoComm");

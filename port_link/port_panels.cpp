@@ -9,20 +9,6 @@ constexpr std::string_view kBufferSize = "2048";
 
 void Toggle(Panel& panel) { panel.setHeight(panel.height() == kExpanded ? kCollapsed : kExpanded); }
 
-// Port B's set: enabled exactly while dual-port mode is on, always switched
-// together and in this order.
-void EnablePortBSet(Controls& c, bool enabled) {
-    c.SndHexB.setEnabled(enabled);
-    c.RecVHexB.setEnabled(enabled);
-    c.ChkMonitor.setEnabled(enabled);
-    c.RecVHexAscB.setEnabled(enabled);
-    c.CmbCommPort2.setEnabled(enabled);
-    c.CmdFind2.setEnabled(enabled);
-    c.CmbBaudRate2.setEnabled(enabled);
-    c.CmdSaveCOMM2.setEnabled(enabled);
-    c.TxtSend2.setEnabled(enabled);
-}
-
 }  // namespace
 
 void CmdComm1_Click(ZarUdovAduduzi& w) { Toggle(w.c.CntComm1); }
@@ -61,8 +47,8 @@ void MnuDualPort_Click(ZarUdovAduduzi& w) {
     Controls& c = w.c;
     const bool on = !c.MnuDualPort.checked();
     c.MnuDualPort.setChecked(on);
-    w.WriteINI("MivraComm", "DualPort", on ? "1" : "0", w.SettingsFile());
-    EnablePortBSet(c, on);
+    w.WriteINI(kSettingsSection, "DualPort", on ? "1" : "0", w.SettingsFile());
+    SwitchPortBSet(c, on, [](auto&& step) { step(); });
     if (on)
         w.START2();
     else if (w.comm2 && w.comm2->portOpen())

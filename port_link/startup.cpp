@@ -9,7 +9,6 @@
 namespace tramlix {
 namespace {
 
-constexpr std::string_view kSection = "MivraComm";
 
 constexpr std::array<std::string_view, 18> kBaudRates = {
     "75",   "110",  "134",  "150",   "300",   "600",   "1200",   "1800",   "2400",
@@ -54,15 +53,7 @@ void ZarUdovAduduzi::Form_Load() {
         TryStep([&] { opened2 = START2(); });
         if (opened2 == "NoComm") TryStep([&] { CheckAvailablePort(c.CmbCommPort2); });
     } else {
-        TryStep([&] { c.SndHexB.setEnabled(false); });
-        TryStep([&] { c.RecVHexB.setEnabled(false); });
-        TryStep([&] { c.ChkMonitor.setEnabled(false); });
-        TryStep([&] { c.RecVHexAscB.setEnabled(false); });
-        TryStep([&] { c.CmbCommPort2.setEnabled(false); });
-        TryStep([&] { c.CmdFind2.setEnabled(false); });
-        TryStep([&] { c.CmbBaudRate2.setEnabled(false); });
-        TryStep([&] { c.CmdSaveCOMM2.setEnabled(false); });
-        TryStep([&] { c.TxtSend2.setEnabled(false); });
+        SwitchPortBSet(c, false, [](auto&& step) { TryStep(step); });
     }
 
     LineNo = 0;
@@ -74,7 +65,7 @@ void ZarUdovAduduzi::Form_Load() {
 
 void ZarUdovAduduzi::ReadStartupSettings() {
     const auto file = SettingsFile();
-    auto read = [&](std::string_view key) { return ReadINI(kSection, key, file); };
+    auto read = [&](std::string_view key) { return ReadINI(kSettingsSection, key, file); };
     auto boxText = [&](ComboBox& box, std::string_view key) {
         TryStep([&] { box.setText(read(key)); });
     };

@@ -15,6 +15,25 @@ namespace tramlix {
 
 enum class Port { A, B };
 
+// The settings file's one section.
+inline constexpr std::string_view kSettingsSection = "MivraComm";
+
+// Port B's set: nine controls enabled exactly while dual-port mode is on, always
+// switched together and in this order. `step` runs each switch (start-up runs
+// them so that one that fails is skipped).
+template <typename Step>
+void SwitchPortBSet(Controls& c, bool enabled, Step&& step) {
+    step([&] { c.SndHexB.setEnabled(enabled); });
+    step([&] { c.RecVHexB.setEnabled(enabled); });
+    step([&] { c.ChkMonitor.setEnabled(enabled); });
+    step([&] { c.RecVHexAscB.setEnabled(enabled); });
+    step([&] { c.CmbCommPort2.setEnabled(enabled); });
+    step([&] { c.CmdFind2.setEnabled(enabled); });
+    step([&] { c.CmbBaudRate2.setEnabled(enabled); });
+    step([&] { c.CmdSaveCOMM2.setEnabled(enabled); });
+    step([&] { c.TxtSend2.setEnabled(enabled); });
+}
+
 // " Tramlix         v3.0.0": the status line's text at start-up.
 std::string VersionText();
 
