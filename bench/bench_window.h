@@ -10,17 +10,8 @@
 #include <fstream>
 #include <string>
 
-#include "port_link/handlers.h"
-#include "port_link/main_form.h"
-#include "port_link/zar_udov_aduduzi.h"
 #include "qt/display_pane/display_pane_widget.h"
-#include "qt/serial/serial_factory_qt.h"
-#include "qt/services/clipboard_qt.h"
-#include "qt/window/window_builder.h"
-#include "tests/fakes/fake_dialogs.h"
-#include "tests/fakes/fake_progress_window.h"
-#include "tests/fakes/fake_shell.h"
-#include "workspace/handlers.h"
+#include "tests/qt/real_window.h"
 
 namespace bench {
 
@@ -28,8 +19,6 @@ constexpr double kMiB = 1024.0 * 1024.0;
 
 struct BenchWindow {
     BenchWindow() {
-        tramlix::InstallPortLinkHandlers(logic);
-        tramlix::InstallWorkspaceHandlers(logic, workspace);
         built.window().show();
         QApplication::processEvents();
     }
@@ -40,17 +29,10 @@ struct BenchWindow {
     void choose(const char* item) { built.menuItem(item).trigger(); }
 
     QTemporaryDir folder;
-    tramlix::qt::SerialFactoryQt factory{folder.path().toStdString()};
-    tramlix::test::FakeDialogs dialogs;
-    tramlix::qt::ClipboardQt clipboard;
-    tramlix::test::FakeMessageLoop messageLoop;
-    tramlix::test::FakePrinter printer;
-    tramlix::test::FakeProgram program;
-    tramlix::Services services{factory, dialogs, folder.path().toStdString(), clipboard, messageLoop, printer, program};
-    tramlix::qt::BuiltWindow built{tramlix::MainForm()};
-    tramlix::ZarUdovAduduzi logic{built.controls(), services};
-    tramlix::test::FakeProgressWindow progressWindow;
-    tramlix::Workspace workspace{progressWindow.progress};
+    tramlix::test::RealWindow real{folder.path().toStdString()};
+    tramlix::test::FakeDialogs& dialogs = real.dialogs;
+    tramlix::qt::BuiltWindow& built = real.built;
+    tramlix::ZarUdovAduduzi& logic = real.logic;
 };
 
 inline double StatusMiB(const char* field) {

@@ -29,16 +29,9 @@
 #include <thread>
 #include <vector>
 
-#include "port_link/handlers.h"
-#include "port_link/main_form.h"
-#include "port_link/zar_udov_aduduzi.h"
-#include "qt/serial/serial_factory_qt.h"
 #include "qt/window/window_builder.h"
-#include "tests/fakes/fake_clipboard.h"
-#include "tests/fakes/fake_dialogs.h"
-#include "tests/fakes/fake_services.h"
-#include "tests/fakes/fake_shell.h"
 #include "tests/qt/pty_pair.h"
+#include "tests/qt/real_window.h"
 
 namespace {
 
@@ -213,22 +206,15 @@ struct Program {
         std::ofstream(path / "MivraComm.ini", std::ios::binary)
             << "[MivraComm]\r\npar5=1\r\npar4=115200\r\npar3=n\r\npar2=8\r\npar1=1\r\npar0=0\r\n"
                "InBuff=2048\r\nOutBuff=2048\r\nDualPort=0\r\n";
-        InstallPortLinkHandlers(logic);
         logic.Form_Load();
         built.window().show();
     }
     std::filesystem::path log() const { return logic.LogFile(); }
 
     QTemporaryDir folder;
-    tramlix::qt::SerialFactoryQt factory{folder.path().toStdString()};
-    tramlix::test::FakeDialogs dialogs;
-    tramlix::test::FakeClipboard clipboard;
-    tramlix::test::FakeMessageLoop messageLoop;
-    tramlix::test::FakePrinter printer;
-    tramlix::test::FakeProgram program;
-    tramlix::Services services{factory, dialogs, folder.path().toStdString(), clipboard, messageLoop, printer, program};
-    tramlix::qt::BuiltWindow built{tramlix::MainForm()};
-    tramlix::ZarUdovAduduzi logic{built.controls(), services};
+    tramlix::test::RealWindow real{folder.path().toStdString()};
+    tramlix::qt::BuiltWindow& built = real.built;
+    tramlix::ZarUdovAduduzi& logic = real.logic;
 };
 
 struct WindowFlood {

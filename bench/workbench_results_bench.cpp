@@ -134,7 +134,7 @@ void BM_Copy64MiB(benchmark::State& state) {
 void BM_Paste64MiB(benchmark::State& state) {
     const std::string text = Text(Scaled(64));
     Run(state, {.text = "before",
-                .setUp = [&text](bench::BenchWindow& w) { w.clipboard.SetText(text); },
+                .setUp = [&text](bench::BenchWindow& w) { w.real.clipboard.SetText(text); },
                 .act = [](bench::BenchWindow& w) { w.choose("mnuPaste"); },
                 .written = PaneSize});
 }

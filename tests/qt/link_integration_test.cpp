@@ -12,22 +12,14 @@
 #include <random>
 #include <thread>
 
-#include "port_link/handlers.h"
-#include "port_link/main_form.h"
 #include "port_link/zar_udov_aduduzi.h"
-#include "qt/serial/serial_factory_qt.h"
-#include "qt/window/window_builder.h"
-#include "tests/fakes/fake_clipboard.h"
-#include "tests/fakes/fake_dialogs.h"
-#include "tests/fakes/fake_services.h"
-#include "tests/fakes/fake_shell.h"
 #include "tests/fakes/temp_folder.h"
 #include "tests/qt/pty_pair.h"
+#include "tests/qt/real_window.h"
 
 namespace tramlix::test {
 namespace {
 
-constexpr auto kPatience = 120'000;  // ms; generous for a loaded machine
 
 // Reads a pty master on a thread of its own until `expected` bytes came or it is stopped.
 class FarEndReader {
@@ -92,7 +84,6 @@ protected:
                   "InBuff=2048\r\nOutBuff=2048\r\npar25=2\r\npar24=115200\r\npar23=n\r\npar22=8\r\n"
                   "par21=1\r\npar20=0\r\nInBuff2=2048\r\nOutBuff2=2048\r\nDualPort=1\r\n" +
                       std::string(options));
-        InstallPortLinkHandlers(logic);
         logic.Form_Load();
         built.window().show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&built.window()));
@@ -100,31 +91,14 @@ protected:
         ASSERT_TRUE(logic.comm2 && logic.comm2->portOpen());
         ASSERT_TRUE(dialogs.messages.empty());
     }
-    // Runs the event loop as the program does (qWaitFor would sleep between turns).
-    static bool WaitFor(const std::function<bool()>& done) {
-        QEventLoop loop;
-        QTimer check;
-        QObject::connect(&check, &QTimer::timeout, [&] {
-            if (done()) loop.quit();
-        });
-        check.start(5);
-        QTimer::singleShot(kPatience, &loop, &QEventLoop::quit);
-        if (!done()) loop.exec();
-        return done();
-    }
     std::string Pane() { return std::string(built.controls().TxtDisp2.text()); }
 
     TempFolder folder;
     PtyPair ptyA, ptyB;
-    qt::SerialFactoryQt factory{folder.path()};
-    FakeDialogs dialogs;
-    FakeClipboard clipboard;
-    FakeMessageLoop messageLoop;
-    FakePrinter printer;
-    FakeProgram program;
-    Services services{factory, dialogs, folder.path(), clipboard, messageLoop, printer, program};
-    qt::BuiltWindow built{MainForm()};
-    ZarUdovAduduzi logic{built.controls(), services};
+    RealWindow real{folder.path()};
+    FakeDialogs& dialogs = real.dialogs;
+    qt::BuiltWindow& built = real.built;
+    ZarUdovAduduzi& logic = real.logic;
 };
 
 TEST_F(LinkIntegrationTest, ReceivedBytesReachPaneAndLogUnchanged) {

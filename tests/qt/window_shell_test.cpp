@@ -17,24 +17,12 @@
 #include "qt/window/application.h"
 #include "tests/fakes/temp_folder.h"
 #include "tests/qt/pty_pair.h"
+#include "tests/qt/real_window.h"
 
 namespace tramlix::test {
 namespace {
 
 constexpr int kPatience = 60'000;  // ms
-
-// Runs the event loop until `done`, or gives up after a generous while.
-bool WaitFor(const std::function<bool()>& done) {
-    QEventLoop loop;
-    QTimer check;
-    QObject::connect(&check, &QTimer::timeout, [&] {
-        if (done()) loop.quit();
-    });
-    check.start(5);
-    QTimer::singleShot(kPatience, &loop, &QEventLoop::quit);
-    if (!done()) loop.exec();
-    return done();
-}
 
 // Runs the program's main loop as main() does, and gives it `act` to do in it.
 // Returns the loop's exit code, or -1 when the program did not end.

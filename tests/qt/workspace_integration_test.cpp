@@ -13,39 +13,18 @@
 #include <QTimer>
 #include <functional>
 
-#include "port_link/handlers.h"
-#include "port_link/main_form.h"
 #include "port_link/zar_udov_aduduzi.h"
 #include "qt/base/cp1252.h"
 #include "qt/display_pane/display_pane_widget.h"
 #include "qt/kit/kit_label.h"
 #include "qt/kit/kit_text_box.h"
-#include "qt/serial/serial_factory_qt.h"
-#include "qt/services/clipboard_qt.h"
 #include "qt/window/window_builder.h"
-#include "tests/fakes/fake_dialogs.h"
-#include "tests/fakes/fake_progress_window.h"
-#include "tests/fakes/fake_shell.h"
 #include "tests/fakes/temp_folder.h"
 #include "tests/qt/pty_pair.h"
-#include "workspace/handlers.h"
+#include "tests/qt/real_window.h"
 
 namespace tramlix::test {
 namespace {
-
-constexpr int kPatience = 60'000;  // ms; generous for a loaded machine
-
-bool WaitFor(const std::function<bool()>& done) {
-    QEventLoop loop;
-    QTimer check;
-    QObject::connect(&check, &QTimer::timeout, [&] {
-        if (done()) loop.quit();
-    });
-    check.start(5);
-    QTimer::singleShot(kPatience, &loop, &QEventLoop::quit);
-    if (!done()) loop.exec();
-    return done();
-}
 
 // Once a popup menu is open, picks the item with that caption by the keyboard.
 void PickFromNextPopup(const QString& caption) {
@@ -69,8 +48,6 @@ protected:
         WriteFile(folder / "MivraComm.ini",
                   "[MivraComm]\r\npar5=1\r\npar4=115200\r\npar3=n\r\npar2=8\r\npar1=1\r\npar0=0\r\n"
                   "InBuff=2048\r\nOutBuff=2048\r\n" + std::string(options));
-        InstallPortLinkHandlers(logic);
-        InstallWorkspaceHandlers(logic, workspace);
         logic.Form_Load();
         built.window().show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&built.window()));
@@ -85,17 +62,10 @@ protected:
 
     TempFolder folder;
     PtyPair ptyA;
-    qt::SerialFactoryQt factory{folder.path()};
-    FakeDialogs dialogs;
-    qt::ClipboardQt clipboard;
-    FakeMessageLoop messageLoop;
-    FakePrinter printer;
-    FakeProgram program;
-    Services services{factory, dialogs, folder.path(), clipboard, messageLoop, printer, program};
-    qt::BuiltWindow built{MainForm()};
-    ZarUdovAduduzi logic{built.controls(), services};
-    FakeProgressWindow progressWindow;
-    Workspace workspace{progressWindow.progress};
+    RealWindow real{folder.path()};
+    FakeDialogs& dialogs = real.dialogs;
+    qt::BuiltWindow& built = real.built;
+    ZarUdovAduduzi& logic = real.logic;
 };
 
 TEST_F(WorkspaceIntegrationTest, SelectedHexTrafficGivesItsBccInTheResultPanel) {
