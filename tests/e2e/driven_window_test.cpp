@@ -89,8 +89,9 @@ TEST_F(DrivenWindow, ReceiveHexFormatChangesHowTheNextBytesAreLogged) {
     ASSERT_TRUE(WaitUntil([&] { return Log() == "x"; })) << Log();
     OpenMenu();
     Choose(kReceiveHexA);
-    ASSERT_TRUE(WaitUntil([&] { return Key("RecVHexA") == "1"; }));
-    EXPECT_EQ(Key("RecVHexAscA"), "0");
+    // The click writes the two keys one after the other.
+    EXPECT_TRUE(WaitUntil([&] { return Key("RecVHexA") == "1" && Key("RecVHexAscA") == "0"; }))
+        << Key("RecVHexA") << " " << Key("RecVHexAscA");
     portA.write("AB");
     EXPECT_TRUE(WaitUntil([&] { return Log() == "x 41 42"; })) << Log();
 }
