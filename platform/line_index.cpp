@@ -202,7 +202,8 @@ void LineIndex::replaced(std::string_view text, std::size_t pos, std::size_t rem
 }
 
 std::size_t LineIndex::rowLimit(std::size_t row) const {
-    return row + 1 < rows_.size() ? rows_[row + 1] : textSize_;
+    if (row + 1 < rows_.size()) return rows_[row + 1];
+    return complete_ ? textSize_ : laidTo_;
 }
 
 std::size_t LineIndex::rowEnd(std::string_view text, std::size_t row) const {
