@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QScrollBar>
 #include <QTextCursor>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -189,12 +190,22 @@ void HexView() {
     pane.setSelFontSize(12);
     pane.setFontName("Courier New");
     pane.setText(std::move(dump));
-    const std::size_t rows = pane.rowCount();  // the rows are rebuilt when first needed
+    // Laid out between the event loop's turns: the longest turn is how long
+    // the window waits on the pane.
+    double longestTurn = 0;
+    QElapsedTimer turn;
+    while (pane.layingOut()) {
+        turn.start();
+        QApplication::processEvents();
+        longestTurn = std::max(longestTurn, turn.nsecsElapsed() / 1e6);
+    }
     const double seconds = clock.nsecsElapsed() / 1e9;
+    const std::size_t rows = pane.rowCount();
     char bound[80];
     std::snprintf(bound, sizeof bound, "(bound: 1 s, peak +%.0f MiB; %zu rows)", 2 * textMiB + 32,
                   rows);
     Report("hex view: replace text", textMiB, seconds, PeakMiB() - base, bound);
+    ReportTime("hex view: longest event loop turn", longestTurn);
 
     QScrollBar* bar = pane.verticalScrollBar();
     ReportTime("hex view: first paint (glyph cache)", PaintMilliseconds(pane));
@@ -214,6 +225,11 @@ void HexView() {
     const QPixmap shot = pane.grab();
     ReportTime("hex view: scroll top to end + paint", clock.nsecsElapsed() / 1e6);
     ReportTime("hex view: caret to end (event loop)", toEnd);
+    clock.restart();
+    pane.append("after the load\r\n");
+    pane.setSelStart(pane.text().size());
+    QApplication::processEvents();
+    ReportTime("hex view: first append after it", clock.nsecsElapsed() / 1e6);
 }
 
 void Baseline() {

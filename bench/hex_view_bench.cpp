@@ -172,7 +172,7 @@ int main(int argc, char** argv) {
         w.HexViewLoaded = true;
         const double loaded = Seconds(start);
         worstDuringLoad = std::max(worstDuringLoad, worstGapMs);
-        (void)pane.rowCount();  // laid out
+        while (pane.layingOut()) QCoreApplication::processEvents();  // laid out between turns
         const double laidOut = Seconds(start);
         pane.viewport()->repaint();  // and painted
         best = std::min(best, Seconds(start));

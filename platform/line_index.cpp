@@ -2,15 +2,16 @@
 
 #include <algorithm>
 #include <cstring>
-#include <thread>
 
 
 namespace tramlix {
 namespace {
 
-// Texts this long are laid out in parts on threads of their own.
-constexpr std::size_t kPartsFrom = std::size_t{4} << 20;
-constexpr std::size_t kMaxParts = 8;
+// A break search looks this far ahead at least, so that a text with few
+// breaks of one kind is searched in few calls, never all at once.
+constexpr std::size_t kSearchBlock = std::size_t{64} << 10;
+// Past this much text laid out, its rows tell how many the rest will need.
+constexpr std::size_t kEstimateFrom = std::size_t{1} << 20;
 
 bool IsBreak(char c) { return c == '\n' || c == '\r'; }
 
@@ -21,6 +22,8 @@ std::size_t BreakEnd(std::string_view text, std::size_t at) {
     if (text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n') return at + 2;
     return at + 1;
 }
+
+std::size_t SaturatedAdd(std::size_t a, std::size_t b) { return a > SIZE_MAX - b ? SIZE_MAX : a + b; }
 
 }  // namespace
 
@@ -45,38 +48,50 @@ void LineIndex::setGeometry(const Advances& advances, std::uint64_t rowWidth) {
                                     : std::max<std::size_t>(1, rowWidth / advances[0]);
 }
 
-// Finds line breaks forward through a text, remembering the next CR and the
-// next LF found, so each byte is searched once however the rows fall.
+// Finds line breaks forward through a text, remembering how far it searched
+// for CR and for LF, so each byte is searched once however the rows fall, and
+// no further ahead than the rows need.
 class BreakFinder {
 public:
     explicit BreakFinder(std::string_view text) : text_(text) {}
 
-    // The first CR or LF at or after `from` (the text's size when none);
-    // `from` never goes back.
-    std::size_t next(std::size_t from) {
-        if (!searched_ || cr_ < from) cr_ = find('\r', from);
-        if (!searched_ || lf_ < from) lf_ = find('\n', from);
-        searched_ = true;
-        return std::min(cr_, lf_);
+    // The first CR or LF at or after `from` when one comes before `horizon`
+    // (the text's size counts as one); otherwise a position at or past
+    // `horizon`. `from` never goes back.
+    std::size_t next(std::size_t from, std::size_t horizon) {
+        return std::min(cr_.next(text_, '\r', from, horizon), lf_.next(text_, '\n', from, horizon));
     }
 
 private:
-    std::size_t find(char c, std::size_t from) const {
-        if (from >= text_.size()) return text_.size();
-        const void* hit = std::memchr(text_.data() + from, c, text_.size() - from);
-        return hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - text_.data())
-                   : text_.size();
-    }
+    struct Search {
+        std::size_t at = 0;  // the next hit, or where the search stopped
+        bool hit = false;    // at is a hit (or the text's end)
+        bool started = false;
+
+        std::size_t next(std::string_view text, char c, std::size_t from, std::size_t horizon) {
+            if (started && at >= from && (hit || at >= horizon)) return at;
+            const std::size_t begin = started && !hit && at > from ? at : from;
+            started = true;
+            if (begin >= text.size()) {
+                hit = true;
+                return at = text.size();
+            }
+            const std::size_t end = std::min(text.size(), std::max(horizon, SaturatedAdd(begin, kSearchBlock)));
+            const void* found = std::memchr(text.data() + begin, c, end - begin);
+            at = found ? static_cast<std::size_t>(static_cast<const char*>(found) - text.data()) : end;
+            hit = found || end == text.size();
+            return at;
+        }
+    };
 
     std::string_view text_;
-    std::size_t cr_ = 0;
-    std::size_t lf_ = 0;
-    bool searched_ = false;
+    Search cr_;
+    Search lf_;
 };
 
 std::size_t LineIndex::fixedRowEnd(std::string_view text, std::size_t start,
                                    BreakFinder& breaks) const {
-    const std::size_t at = breaks.next(start);
+    const std::size_t at = breaks.next(start, SaturatedAdd(start, SaturatedAdd(columns_, 1)));
     // A line break never wraps onto a row of its own.
     if (at - start <= columns_) return at < text.size() ? BreakEnd(text, at) : at;
     return start + columns_;
@@ -102,68 +117,62 @@ std::size_t LineIndex::rowEndFrom(std::string_view text, std::size_t start,
     return columns_ ? fixedRowEnd(text, start, breaks) : measuredRowEnd(text, start);
 }
 
-template <typename Emit>
-void LineIndex::wrapRange(std::string_view text, std::size_t start, std::size_t end,
-                          Emit emit) const {
-    BreakFinder breaks(text);
-    for (std::size_t s = start; s < end; s = rowEndFrom(text, s, breaks)) emit(s);
-}
-
-template <typename Emit>
-void LineIndex::wrapToEnd(std::string_view text, std::size_t start, Emit emit) const {
-    wrapRange(text, start, text.size(), emit);
-    if (text.empty() || EndsWithBreak(text)) emit(text.size());
-}
-
 void LineIndex::rebuild(std::string_view text) {
-    rows_.clear();
-    textSize_ = text.size();
-    if (text.size() >= kPartsFrom && text.size() < (std::size_t{1} << 32)) return rebuildInParts(text);
-    wrapToEnd(text, 0, [&](std::size_t s) { rows_.push_back(s); });
-    if (rows_.capacity() > rows_.size() + rows_.size() / 4) rows_.shrink_to_fit();
+    startLayout();
+    layOutMore(text, text.size());
 }
 
-// A row starts after every line break, so the text splits there into parts
-// whose rows are found apart, on threads of their own: counted first, so the
-// index is taken once at its size, then written in place.
-void LineIndex::rebuildInParts(std::string_view text) {
-    const std::size_t parts = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kMaxParts);
-    std::vector<std::size_t> bounds{0};
-    for (std::size_t i = 1; i < parts; ++i) {
-        const std::size_t from = std::max(bounds.back(), text.size() / parts * i);
-        const std::size_t at = text.find_first_of("\r\n", from);
-        if (at == std::string_view::npos) break;
-        bounds.push_back(BreakEnd(text, at));
+void LineIndex::startLayout() {
+    rows_.clear();
+    laidTo_ = 0;
+    textSize_ = 0;
+    complete_ = false;
+}
+
+bool LineIndex::layOutMore(std::string_view text, std::size_t bytes) {
+    if (complete_) return true;
+    textSize_ = text.size();
+    const std::size_t end = laidTo_ + std::min(std::max<std::size_t>(bytes, 1), text.size() - laidTo_);
+    BreakFinder breaks(text);
+    std::size_t s = laidTo_;
+    while (s < end) {
+        push(s, text.size());
+        s = rowEndFrom(text, s, breaks);
     }
-    bounds.push_back(text.size());
-    const std::size_t count = bounds.size() - 1;
-    std::vector<std::size_t> rowsIn(count + 1, 0);
-    auto inParallel = [&](auto&& work) {
-        std::vector<std::thread> threads;
-        for (std::size_t p = 1; p < count; ++p) threads.emplace_back(work, p);
-        work(0);
-        for (std::thread& t : threads) t.join();
-    };
-    inParallel([&](std::size_t p) {
-        wrapRange(text, bounds[p], bounds[p + 1], [&](std::size_t) { ++rowsIn[p + 1]; });
-    });
-    for (std::size_t p = 1; p <= count; ++p) rowsIn[p] += rowsIn[p - 1];
-    const bool rowAtEnd = text.empty() || EndsWithBreak(text);
-    std::uint32_t* out = rows_.PrepareFill(rowsIn[count] + (rowAtEnd ? 1 : 0));
-    inParallel([&](std::size_t p) {
-        std::uint32_t* at = out + rowsIn[p];
-        wrapRange(text, bounds[p], bounds[p + 1],
-                  [&](std::size_t s) { *at++ = static_cast<std::uint32_t>(s); });
-    });
-    if (rowAtEnd) out[rowsIn[count]] = static_cast<std::uint32_t>(text.size());
+    laidTo_ = s;
+    if (s >= text.size()) finish(text);
+    return complete_;
+}
+
+// A big text takes its store about once, sized by the rows of the first
+// megabytes laid out, rather than doubling through it.
+void LineIndex::push(std::size_t start, std::size_t textSize) {
+    if (rows_.size() == rows_.capacity() && start >= kEstimateFrom) {
+        const double perByte = static_cast<double>(rows_.size()) / static_cast<double>(start);
+        const auto expected = static_cast<std::size_t>(perByte * static_cast<double>(textSize - start) * 1.05);
+        rows_.reserve(rows_.size() + std::max({expected, rows_.size() / 8, std::size_t{64}}));
+    }
+    rows_.push_back(start);
+}
+
+void LineIndex::finish(std::string_view text) {
+    complete_ = true;
+    laidTo_ = text.size();
+    if (text.empty() || EndsWithBreak(text)) push(text.size(), text.size());
+    if (rows_.capacity() > rows_.size() + rows_.size() / 4) rows_.shrink_to_fit();
 }
 
 void LineIndex::replaced(std::string_view text, std::size_t pos, std::size_t removed,
                          std::size_t inserted) {
+    textSize_ = text.size();
+    // Past the rows laid out so far (or with none yet), the layout takes the
+    // change as it comes to it.
+    if (!complete_ && (pos > laidTo_ || rows_.size() == 0)) return;
     // Rows that end before pos - 1 keep their extent: the row holding pos - 1
     // may lose or gain a line break (a CR meeting an LF).
     const std::size_t first = rowOf(pos == 0 ? 0 : pos - 1);
     const std::size_t editEnd = pos + inserted;
+    const auto delta = static_cast<std::ptrdiff_t>(inserted) - static_cast<std::ptrdiff_t>(removed);
     fresh_.clear();
     std::size_t old = first + 1;  // the next old row that might meet a new one
     std::size_t s = rows_[first];
@@ -173,21 +182,28 @@ void LineIndex::replaced(std::string_view text, std::size_t pos, std::size_t rem
         s = rowEndFrom(text, s, breaks);
         if (s < editEnd || s >= text.size()) continue;
         const std::size_t sOld = s - inserted + removed;
+        if (!complete_ && sOld >= laidTo_) {
+            // Where the layout had stopped: it goes on from here.
+            rows_.Splice(first, rows_.size(), fresh_, 0);
+            laidTo_ = s;
+            return;
+        }
         while (old < rows_.size() && rows_[old] < sOld) ++old;
         if (old < rows_.size() && rows_[old] == sOld) break;
     }
     if (s >= text.size()) {
         old = rows_.size();
         if (text.empty() || EndsWithBreak(text)) fresh_.push_back(text.size());
+        complete_ = true;
     }
     // rows_[first, old) give way to fresh_; the rows after move by the change.
-    rows_.Splice(first, old, fresh_,
-                 static_cast<std::ptrdiff_t>(inserted) - static_cast<std::ptrdiff_t>(removed));
-    textSize_ = text.size();
+    rows_.Splice(first, old, fresh_, delta);
+    laidTo_ = complete_ ? text.size() : laidTo_ + static_cast<std::size_t>(delta);
 }
 
 std::size_t LineIndex::rowLimit(std::size_t row) const {
-    return row + 1 < rows_.size() ? rows_[row + 1] : textSize_;
+    if (row + 1 < rows_.size()) return rows_[row + 1];
+    return complete_ ? textSize_ : laidTo_;
 }
 
 std::size_t LineIndex::rowEnd(std::string_view text, std::size_t row) const {

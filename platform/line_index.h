@@ -18,7 +18,9 @@ class BreakFinder;
 // more, empty row, where the caret can stand. Positions are byte offsets.
 //
 // Greedy wrapping depends only on the bytes from a row's start onwards, so a
-// change rewraps from the row before it until a row start meets an old one.
+// change rewraps from the row before it until a row start meets an old one,
+// and a text can be laid out a part at a time from the top: the rows known so
+// far stay right while the text changes, and the rest follow.
 class LineIndex {
 public:
     // Width of each byte value as drawn, in any unit the row width also uses.
@@ -26,17 +28,27 @@ public:
 
     LineIndex();
 
-    // Takes effect at the next rebuild.
+    // Takes effect at the next rebuild or layout.
     void setGeometry(const Advances& advances, std::uint64_t rowWidth);
     void rebuild(std::string_view text);
+    // Forgets every row; layOutMore then lays the text out from the top.
+    void startLayout();
+    // Lays out the rows that start in the next `bytes` bytes (one row at least),
+    // or all that are left; true once the whole text is laid out.
+    bool layOutMore(std::string_view text, std::size_t bytes);
+    bool complete() const { return complete_; }
+    // Whether the row of a caret at `pos` is known (rowOf is right for it).
+    bool laidOut(std::size_t pos) const { return complete_ || pos < laidTo_; }
     // `text` already holds the change: at `pos`, `removed` bytes were replaced
     // by `inserted` bytes. Costs the rows it touches and a shift of the rows after.
     void replaced(std::string_view text, std::size_t pos, std::size_t removed,
                   std::size_t inserted);
 
+    // The rows laid out so far (all of them once complete).
     std::size_t rowCount() const { return rows_.size(); }
     std::size_t rowStart(std::size_t row) const { return rows_[row]; }
-    // Start of the next row, or the text's end for the last row.
+    // Start of the next row, or the text's end for the last row (where the
+    // layout stopped, for the last row laid out so far).
     std::size_t rowLimit(std::size_t row) const;
     // End of the row's characters: its line break, if any, left out.
     std::size_t rowEnd(std::string_view text, std::size_t row) const;
@@ -47,16 +59,15 @@ private:
     std::size_t rowEndFrom(std::string_view text, std::size_t start, BreakFinder& breaks) const;
     std::size_t fixedRowEnd(std::string_view text, std::size_t start, BreakFinder& breaks) const;
     std::size_t measuredRowEnd(std::string_view text, std::size_t start) const;
-    template <typename Emit>
-    void wrapToEnd(std::string_view text, std::size_t start, Emit emit) const;
-    template <typename Emit>
-    void wrapRange(std::string_view text, std::size_t start, std::size_t end, Emit emit) const;
-    void rebuildInParts(std::string_view text);
+    void push(std::size_t start, std::size_t textSize);
+    void finish(std::string_view text);
 
     std::array<std::uint64_t, 256> measure_{};  // the advances; line breaks wider than a row
     std::uint64_t rowWidth_ = 0;
     std::size_t columns_ = 0;  // > 0 when every byte is equally wide
     std::size_t textSize_ = 0;
+    std::size_t laidTo_ = 0;  // start of the next row to lay out, while not complete
+    bool complete_ = true;
     RowStarts rows_;
     std::vector<std::size_t> fresh_;  // kept to spare an allocation per append
 };

@@ -24,12 +24,6 @@ void RowStarts::push_back(std::size_t start) {
     while (highs_.size() < high) highs_.push_back(low_.size() - 1);
 }
 
-std::uint32_t* RowStarts::PrepareFill(std::size_t count) {
-    clear();
-    low_.resize(count);
-    return low_.data();
-}
-
 void RowStarts::Splice(std::size_t first, std::size_t old, std::span<const std::size_t> fresh,
                        std::ptrdiff_t delta) {
     const std::size_t oldSize = size();

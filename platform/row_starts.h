@@ -2,29 +2,10 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <span>
-#include <utility>
 #include <vector>
 
 namespace tramlix {
-
-// An allocator that leaves new elements uninitialised, so that a store filled
-// in parts by several threads is first touched by them, in parallel.
-template <class T>
-struct UninitialisedAllocator : std::allocator<T> {
-    template <class U>
-    struct rebind {
-        using other = UninitialisedAllocator<U>;
-    };
-    template <class U, class... Args>
-    void construct(U* at, Args&&... args) {
-        if constexpr (sizeof...(Args) == 0)
-            ::new (static_cast<void*>(at)) U;
-        else
-            ::new (static_cast<void*>(at)) U(std::forward<Args>(args)...);
-    }
-};
 
 // The ascending start positions of a text pane's rows, kept in 4 bytes a row:
 // the low 32 bits of each, and, for a text past 4 GiB, the rows at which the
@@ -43,10 +24,6 @@ public:
     void shrink_to_fit() { low_.shrink_to_fit(); }
     void push_back(std::size_t start);
 
-    // For filling many rows at once (all below 4 GiB): rows [at, at + count)
-    // become writable low parts. Only on an empty store.
-    std::uint32_t* PrepareFill(std::size_t count);
-
     // Rows [first, old) give way to `fresh`; every row from `old` on moves by `delta`.
     void Splice(std::size_t first, std::size_t old, std::span<const std::size_t> fresh,
                 std::ptrdiff_t delta);
@@ -57,7 +34,7 @@ public:
 private:
     std::size_t HighOf(std::size_t row) const;
 
-    std::vector<std::uint32_t, UninitialisedAllocator<std::uint32_t>> low_;
+    std::vector<std::uint32_t> low_;
     std::vector<std::size_t> highs_;  // highs_[k]: first row whose start is at least (k + 1) << 32
 };
 

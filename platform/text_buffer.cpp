@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 #include <new>
+#include <system_error>
+#include <utility>
 
 namespace tramlix {
 namespace {
@@ -12,20 +14,45 @@ namespace {
 constexpr std::size_t kFirstCapacity = std::size_t{1} << 20;
 // Below this the pages of a growth step are too few to be worth a thread.
 constexpr std::size_t kWarmFrom = std::size_t{8} << 20;
+// Texts this big are freed on a thread of their own.
+constexpr std::size_t kReleaseAsideFrom = std::size_t{32} << 20;
 
 }  // namespace
 
 TextBuffer::~TextBuffer() {
     warmer_.reset();
+    if (releaser_.joinable()) releaser_.join();
     ReleaseBytes(grown_, capacity_);
 }
 
 void TextBuffer::assign(std::string text) {
-    if (warmer_) warmer_->Release();
-    ReleaseBytes(grown_, capacity_);
-    grown_ = nullptr;
-    size_ = capacity_ = 0;
+    releaseAll();
     adopted_ = std::move(text);
+}
+
+// Gives up the text and its memory, the adopted string's included (an empty
+// string moved in would keep it).
+void TextBuffer::releaseAll() {
+    if (warmer_) warmer_->Release();
+    std::string adopted = std::move(adopted_);
+    adopted_.clear();
+    char* grown = std::exchange(grown_, nullptr);
+    const std::size_t capacity = std::exchange(capacity_, 0);
+    size_ = 0;
+    if (adopted.capacity() + capacity >= kReleaseAsideFrom) {
+        if (releaser_.joinable()) releaser_.join();
+        try {
+            releaser_ = std::thread([old = std::move(adopted), grown, capacity]() mutable {
+                std::string().swap(old);
+                ReleaseBytes(grown, capacity);
+            });
+            return;
+        } catch (const std::system_error&) {
+            // no thread to spare: freed here
+        }
+    }
+    std::string().swap(adopted);
+    ReleaseBytes(grown, capacity);
 }
 
 void TextBuffer::append(std::string_view bytes) { replace(size(), 0, bytes); }

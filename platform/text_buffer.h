@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "platform/text_buffer_warmer.h"
 
@@ -13,7 +14,8 @@ namespace tramlix {
 // never copy what is already there: the bytes live in memory that the system
 // can enlarge in place (on Linux by remapping pages). A whole text handed over
 // is adopted as it is, without a copy; the first change after that moves it
-// into growable memory.
+// into growable memory. A big text given up is freed on a thread of its own:
+// handing its pages back to the system takes tens of milliseconds.
 class TextBuffer {
 public:
     TextBuffer() = default;
@@ -37,6 +39,7 @@ public:
     void replace(std::size_t pos, std::size_t removed, std::string_view bytes);
 
 private:
+    void releaseAll();
     void reserve(std::size_t needed);
     void warmAhead();
 
@@ -47,6 +50,7 @@ private:
     std::size_t capacity_ = 0;
     // Faults the pages past the end in ahead of the writes, once the text is big.
     std::unique_ptr<PageWarmer> warmer_;
+    std::thread releaser_;  // frees the last big text given up
 };
 
 // Growable memory of the platform. GrowBytes returns a block of `newCapacity`

@@ -106,9 +106,16 @@ bool DisplayPaneWidget::handleMotionKey(QKeyEvent* event) {
         if (!extend && !event->matches(key.move)) continue;
         const bool vertical = key.motion == Motion::PrevRow || key.motion == Motion::NextRow ||
                               key.motion == Motion::PrevPage || key.motion == Motion::NextPage;
-        if (!vertical || !goalValid_) goalX_ = xOf(caret_);
         const auto page = static_cast<std::ptrdiff_t>(visibleRows());
-        const std::size_t row = index_.rowOf(caret_);
+        std::size_t row = 0;
+        if (vertical || key.motion == Motion::RowStart || key.motion == Motion::RowEnd) {
+            // The caret's row and a page or two beyond it (or the view) are
+            // laid out for these, however far the layout has come.
+            layOutTo(caret_, 0);
+            row = index_.rowOf(caret_);
+            layOutTo(caret_, std::max(row, topRow()) + 2 * static_cast<std::size_t>(page));
+            if (vertical && !goalValid_) goalX_ = xOf(caret_);
+        }
         std::size_t to = caret_;
         switch (key.motion) {
             case Motion::PrevChar: to = previousChar(caret_); break;

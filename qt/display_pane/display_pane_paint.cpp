@@ -73,6 +73,7 @@ void DisplayPaneWidget::paintRow(QPainter& painter, std::size_t row, int y) cons
 }
 
 QRect DisplayPaneWidget::caretRect() const {
+    if (!index_.laidOut(caret_)) return {};  // below the rows laid out so far
     const std::size_t row = index_.rowOf(caret_);
     const std::size_t top = topRow();
     if (row < top || row > top + static_cast<std::size_t>(visibleRows())) return {};

@@ -1,5 +1,6 @@
 #include "qt/display_pane/display_pane_widget.h"
 
+#include <QElapsedTimer>
 #include <QScrollBar>
 #include <algorithm>
 #include <climits>
@@ -12,6 +13,10 @@ namespace tramlix::qt {
 namespace {
 
 constexpr int kRefreshMs = 16;  // about 60 repaints a second at most
+// The layout goes on in steps of this many bytes (about a millisecond each)
+// for this long at a time, then lets the event loop run.
+constexpr std::size_t kLayoutStep = std::size_t{1} << 20;
+constexpr qint64 kLayoutSliceMs = 8;
 
 }  // namespace
 
@@ -27,6 +32,11 @@ DisplayPaneWidget::DisplayPaneWidget(QWidget* parent) : QAbstractScrollArea(pare
     refreshTimer_.setInterval(kRefreshMs);
     connect(&refreshTimer_, &QTimer::timeout, this, [this] { refresh(); });
     connect(&blinkTimer_, &QTimer::timeout, this, [this] { blink(); });
+    layoutTimer_.setSingleShot(true);
+    layoutTimer_.setInterval(0);
+    connect(&layoutTimer_, &QTimer::timeout, this, [this] { layOutSlice(); });
+    // Once the user scrolls, a top still waiting for its row gives way.
+    connect(verticalScrollBar(), &QScrollBar::actionTriggered, this, [this] { topPending_ = false; });
     applyFont();
 }
 
@@ -85,8 +95,13 @@ void DisplayPaneWidget::setFocus() { QWidget::setFocus(Qt::OtherFocusReason); }
 void DisplayPaneWidget::applyFont() {
     font_ = ResolvePaneFont(fontName_, fontPoints_);
     glyphs_ = MeasurePaneGlyphs(font_);
-    markRowsStale(rowsStale_ ? staleTop_ : index_.rowStart(topRow()));
+    markRowsStale(keptTop());
     scheduleRefresh();
+}
+
+// The position to keep at the top through a new layout.
+std::size_t DisplayPaneWidget::keptTop() const {
+    return rowsStale_ || topPending_ ? staleTop_ : index_.rowStart(topRow());
 }
 
 std::uint64_t DisplayPaneWidget::wrapWidth() const {
@@ -96,11 +111,12 @@ std::uint64_t DisplayPaneWidget::wrapWidth() const {
     return std::max<std::uint64_t>(least, std::uint64_t(std::max(0, pixels)) * kSubPixels);
 }
 
-// The rows are rebuilt when next needed, so that a font name, a size and a
-// new text in a row cost one rebuild.
+// The rows are laid out anew when next needed, so that a font name, a size
+// and a new text in a row cost one layout.
 void DisplayPaneWidget::markRowsStale(std::size_t keepAtTop) {
     rowsStale_ = true;
     staleTop_ = keepAtTop;
+    layoutTimer_.stop();
 }
 
 void DisplayPaneWidget::ensureRows() {
@@ -108,15 +124,70 @@ void DisplayPaneWidget::ensureRows() {
     rowsStale_ = false;
     laidOutWidth_ = wrapWidth();
     index_.setGeometry(glyphs_.advance, laidOutWidth_);
-    index_.rebuild(text_);
+    index_.startLayout();
+    topPending_ = true;
+    layOutSlice();
+}
+
+void DisplayPaneWidget::layOutSlice() {
+    if (rowsStale_) return;
+    const std::size_t before = index_.rowCount();
+    QElapsedTimer clock;
+    clock.start();
+    while (!index_.layOutMore(text_, kLayoutStep) && clock.elapsed() < kLayoutSliceMs) {
+    }
+    showLaidOut(before);
+    if (!index_.complete()) layoutTimer_.start();
+}
+
+// For what the user does at the caret: the rows up to `position` and at least
+// `rows` rows, laid out now.
+void DisplayPaneWidget::layOutTo(std::size_t position, std::size_t rows) {
+    ensureRows();
+    const std::size_t before = index_.rowCount();
+    while (!index_.complete() && (!index_.laidOut(position) || index_.rowCount() <= rows))
+        index_.layOutMore(text_, kLayoutStep);
+    if (index_.rowCount() != before) showLaidOut(before);
+}
+
+void DisplayPaneWidget::finishLayout() {
+    ensureRows();
+    if (index_.complete()) return;
+    const std::size_t before = index_.rowCount();
+    index_.layOutMore(text_, text_.size());
+    layoutTimer_.stop();
+    showLaidOut(before);
+}
+
+// More rows are known: the scroll range grows, and what waited for them shows.
+void DisplayPaneWidget::showLaidOut(std::size_t rowsBefore) {
+    const bool frontierInView = topRow() + static_cast<std::size_t>(visibleRows()) >= rowsBefore;
     updateScrollRange();
-    const std::size_t top = index_.rowOf(std::min(staleTop_, text_.size()));
-    verticalScrollBar()->setValue(static_cast<int>(std::min<std::size_t>(top, INT_MAX)));
+    const bool moved = topPending_ || caretPending_;
+    showPending();
+    if (frontierInView || moved) viewport()->update();
+}
+
+// A top and a caret wanted in view wait for their rows; when both are there,
+// the caret is brought into view from the top, and when the caret is there
+// first, it has the last word.
+void DisplayPaneWidget::showPending() {
+    const bool caretReady = caretPending_ && index_.laidOut(caret_);
+    const std::size_t top = std::min(staleTop_, text_.size());
+    if (topPending_ && (caretReady || index_.laidOut(top))) {
+        topPending_ = false;
+        if (index_.laidOut(top))
+            verticalScrollBar()->setValue(static_cast<int>(std::min<std::size_t>(index_.rowOf(top), INT_MAX)));
+    }
+    if (caretReady) {
+        caretPending_ = false;
+        ensureCaretVisible();
+    }
 }
 
 void DisplayPaneWidget::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
-    if (!rowsStale_ && wrapWidth() != laidOutWidth_) markRowsStale(index_.rowStart(topRow()));
+    if (!rowsStale_ && wrapWidth() != laidOutWidth_) markRowsStale(keptTop());
     refresh();
 }
 
@@ -128,10 +199,7 @@ void DisplayPaneWidget::refresh() {
     refreshTimer_.stop();
     ensureRows();
     updateScrollRange();
-    if (caretPending_) {
-        caretPending_ = false;
-        ensureCaretVisible();
-    }
+    showPending();
     viewport()->update();
 }
 

@@ -14,7 +14,10 @@ namespace tramlix::qt {
 // The display pane on Qt: a byte buffer with an index of row starts, so that
 // appending costs the new bytes and painting costs the visible rows, whatever
 // the size of the text. Changes made by the program are shown at most about
-// 60 times a second; what the user does is shown at once.
+// 60 times a second; what the user does is shown at once. A new text (or a new
+// width or font) is laid out from the top a few milliseconds at a time between
+// the event loop's turns: the top shows at once, the scroll range grows, and
+// the caret or top wanted further down is brought into view when reached.
 class DisplayPaneWidget : public QAbstractScrollArea, public DisplayPane {
     Q_OBJECT
 public:
@@ -35,10 +38,13 @@ public:
     void setFocus() override;
 
     const QFont& paneFont() const { return font_; }
+    // All the rows, laid out now if they are not yet.
     std::size_t rowCount() {
-        ensureRows();
+        finishLayout();
         return index_.rowCount();
     }
+    // Rows wait to be laid out.
+    bool layingOut() const { return rowsStale_ || !index_.complete(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -57,6 +63,12 @@ private:
     std::uint64_t wrapWidth() const;
     void markRowsStale(std::size_t keepAtTop);
     void ensureRows();
+    void layOutSlice();
+    void layOutTo(std::size_t position, std::size_t rows);
+    void finishLayout();
+    void showLaidOut(std::size_t rowsBefore);
+    void showPending();
+    std::size_t keptTop() const;
     void scheduleRefresh();
     void refresh();
     void updateScrollRange();
@@ -104,8 +116,10 @@ private:
     std::uint64_t laidOutWidth_ = 0;
     bool rowsStale_ = false;     // index_ waits for a rebuild
     std::size_t staleTop_ = 0;   // the position to show at the top after it
+    bool topPending_ = false;    // staleTop_ waits for its row
 
     QTimer refreshTimer_;
+    QTimer layoutTimer_;
     QTimer blinkTimer_;
     bool caretPending_ = false;  // bring the caret into view at the next refresh
     bool caretShown_ = true;

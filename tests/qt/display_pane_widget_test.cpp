@@ -258,6 +258,40 @@ TEST_F(DisplayPaneWidgetTest, CaretAtTheEndOfABigTextShowsTheEnd) {
         [&] { return bar->maximum() > 400000 && bar->value() == bar->maximum(); }, 10000));
 }
 
+// A big new text is laid out between the event loop's turns. Whatever it has
+// reached: appends made meanwhile are in its rows, the caret put at the end
+// shows the end, and a key moves from where the caret stands.
+TEST_F(DisplayPaneWidgetTest, ABigNewTextTakesAppendsCaretAndKeysWhileLaidOut) {
+    pane.setFontName("Courier New");
+    std::string line(69, 'h');
+    line += "\r\n";
+    std::string text;
+    while (text.size() < (std::size_t{24} << 20)) text += line;
+    pane.setText(text);
+    QCoreApplication::processEvents();
+    for (int i = 0; i < 50; ++i) {
+        pane.append("tail\r\n");
+        pane.setSelStart(pane.text().size());
+        QCoreApplication::processEvents();
+    }
+    QScrollBar* bar = pane.verticalScrollBar();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !pane.layingOut() && bar->value() == bar->maximum(); }, 20000));
+
+    DisplayPaneWidget whole;  // the same text laid out at once
+    whole.resize(pane.size());
+    whole.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&whole));
+    whole.setFontName("Courier New");
+    whole.setText(std::string(pane.text()));
+    EXPECT_EQ(pane.rowCount(), whole.rowCount());
+    EXPECT_GT(pane.rowCount(), text.size() / line.size());
+
+    pane.setText(text + text + text + "tail\r\n");
+    pane.setSelStart(pane.text().size());
+    key(Qt::Key_Up);  // the rows down to the caret are laid out for it
+    EXPECT_EQ(pane.selStart(), pane.text().size() - 6);
+}
+
 TEST_F(DisplayPaneWidgetTest, FontNamesPickTheirKindAndSizeApplies) {
     pane.setSelFontSize(12);
     // Whatever the machine calls these families, the kinds hold.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <random>
 #include <string>
@@ -117,7 +118,83 @@ TEST_P(LineIndexEdits, MatchARebuild) {
     }
 }
 
+// A layout a few bytes at a time, with edits anywhere while it runs: the rows
+// laid out so far are always those a rebuild of the text gives, and the rest follow.
+TEST_P(LineIndexEdits, DuringALayoutMatchARebuild) {
+    const LineIndex::Advances advances = GetParam() ? Uneven() : Even(1);
+    std::mt19937 random(11);
+    const std::string alphabet = "ab W\r\n";
+    const auto pick = [&](std::size_t n) {
+        return std::uniform_int_distribution<std::size_t>(0, n)(random);
+    };
+    std::string text;
+    for (int i = 0; i < 300; ++i) text += alphabet[pick(5)];
+    LineIndex index;
+    index.setGeometry(advances, 5);
+    for (int step = 0; step < 3000; ++step) {
+        if (step % 40 == 0) index.startLayout();
+        if (step % 3 == 0) {
+            index.layOutMore(text, pick(20));
+        } else {
+            // Appends, as a flood brings them; edits where the layout stopped,
+            // and anywhere.
+            const bool atStop = step % 2 == 0 && !index.complete() && index.rowCount() > 0;
+            const std::size_t stop = atStop ? index.rowLimit(index.rowCount() - 1) : 0;
+            const std::size_t pos = step % 3 == 1 ? text.size() : atStop ? stop : pick(text.size());
+            const std::size_t removed = pick(std::min<std::size_t>(6, text.size() - pos));
+            std::string inserted;
+            for (std::size_t n = pick(4); n > 0; --n) inserted += alphabet[pick(5)];
+            text.replace(pos, removed, inserted);
+            index.replaced(text, pos, removed, inserted.size());
+        }
+        if (text.size() > 500) {
+            text.erase(0, 200);
+            index.replaced(text, 0, 200, 0);
+        }
+        LineIndex fresh;
+        fresh.setGeometry(advances, 5);
+        fresh.rebuild(text);
+        const std::vector<std::size_t> all = Rows(fresh);
+        const std::vector<std::size_t> laid = Rows(index);
+        ASSERT_LE(laid.size(), all.size()) << "step " << step;
+        ASSERT_TRUE(std::equal(laid.begin(), laid.end(), all.begin())) << "step " << step << " text '" << text << "'";
+        if (index.complete()) {
+            ASSERT_EQ(laid.size(), all.size()) << "step " << step;
+        }
+        if (!laid.empty()) {
+            ASSERT_EQ(index.rowLimit(laid.size() - 1), fresh.rowLimit(laid.size() - 1)) << step;
+        }
+        for (std::size_t pos = 0; pos <= text.size(); ++pos) {
+            if (!index.laidOut(pos)) continue;
+            ASSERT_EQ(index.rowOf(pos), fresh.rowOf(pos)) << "step " << step << " pos " << pos;
+        }
+    }
+    while (!index.layOutMore(text, 7)) {
+    }
+    LineIndex fresh;
+    fresh.setGeometry(advances, 5);
+    fresh.rebuild(text);
+    EXPECT_EQ(Rows(index), Rows(fresh));
+}
+
 INSTANTIATE_TEST_SUITE_P(FixedAndMeasured, LineIndexEdits, ::testing::Bool());
+
+// An edit above where a layout stopped costs the rows it touches: the rest is
+// left to the layout.
+TEST(LineIndex, EditDuringALayoutLeavesTheRestToIt) {
+    std::string text;
+    for (int i = 0; i < 1000; ++i) text += "abcd\n";
+    LineIndex index;
+    index.setGeometry(Even(1), 8);
+    index.startLayout();
+    index.layOutMore(text, 100);
+    const std::size_t rows = index.rowCount();
+    text.insert(5 * rows - 3, "xyz");  // in the last row laid out
+    index.replaced(text, 5 * rows - 3, 0, 3);
+    EXPECT_FALSE(index.complete());
+    EXPECT_EQ(index.rowCount(), rows);
+    EXPECT_EQ(index.rowLimit(rows - 1), 5 * rows + 3);
+}
 
 TEST(LineIndex, AppendsSplittingCrLfMatchARebuild) {
     LineIndex index;
@@ -141,13 +218,16 @@ TEST(LineIndex, AppendsSplittingCrLfMatchARebuild) {
 namespace tramlix {
 namespace {
 
-// A long text is laid out in parts on several threads; the rows are those that
-// growing it piece by piece gives.
+// A long text laid out a megabyte at a time gives the rows that growing it
+// piece by piece gives: stretches of one kind of break only and lines far
+// longer than a search step included.
 TEST(LineIndexParts, LongTextGivesTheRowsOfItsPieces) {
     std::string text;
     for (int i = 0; text.size() < (std::size_t{9} << 20); ++i) {
-        text += std::string(static_cast<std::size_t>(i % 150), 'a' + i % 26);
-        text += i % 3 == 0 ? "\r\n" : i % 3 == 1 ? "\n" : "\r";
+        const std::size_t length = i % 700 == 0 ? 200000 : static_cast<std::size_t>(i % 150);
+        text += std::string(length, static_cast<char>('a' + i % 26));
+        const int kind = i / 5000 % 2 == 0 ? i % 3 : 1 + i / 10000 % 2;  // mixed, then LF or CR only
+        text += kind == 0 ? "\r\n" : kind == 1 ? "\n" : "\r";
     }
     text += "tail";
     LineIndex::Advances even;
@@ -155,7 +235,9 @@ TEST(LineIndexParts, LongTextGivesTheRowsOfItsPieces) {
     LineIndex whole, pieces;
     whole.setGeometry(even, 69);
     pieces.setGeometry(even, 69);
-    whole.rebuild(text);
+    whole.startLayout();
+    while (!whole.layOutMore(text, std::size_t{1} << 20)) {
+    }
     pieces.rebuild("");
     for (std::size_t at = 0; at < text.size(); at += 100000) {
         const std::size_t piece = std::min<std::size_t>(100000, text.size() - at);

@@ -71,6 +71,20 @@ TEST(TextBuffer, EditsMatchAPlainString) {
     EXPECT_FALSE(buffer.startsWithAt(model.size() + 1, ""));
 }
 
+// Big texts given up are freed aside; the texts that follow are whole.
+TEST(TextBuffer, BigTextsGivenUpLeaveTheNextWhole) {
+    TextBuffer buffer;
+    buffer.assign(std::string(std::size_t{40} << 20, 'a'));
+    buffer.assign("");
+    EXPECT_EQ(buffer.size(), 0u);
+    buffer.assign(std::string(std::size_t{40} << 20, 'b'));
+    buffer.append("c");  // grown: the grown copy goes the same way
+    buffer.assign(std::string(std::size_t{40} << 20, 'd'));
+    buffer.assign("xy");
+    buffer.append("z");
+    EXPECT_EQ(buffer.view(), "xyz");
+}
+
 }  // namespace
 }  // namespace tramlix
 
