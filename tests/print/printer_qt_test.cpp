@@ -3,8 +3,11 @@
 
 #include <QProcess>
 #include <QThread>
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "qt/services/printer_qt.h"
@@ -12,43 +15,55 @@
 namespace tramlix::qt {
 namespace {
 
-// Where the print tests' PDF queue puts its files (see setup_print_queue).
-const std::filesystem::path kPdfFolder = "/var/spool/cups-pdf/tramlix";
+struct ToolRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
 
-std::filesystem::path NewestPdf() {
-    std::filesystem::path newest;
-    auto when = std::filesystem::file_time_type::min();
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(kPdfFolder, error)) {
-        if (entry.path().extension() != ".pdf" || entry.last_write_time() <= when) continue;
-        newest = entry.path();
-        when = entry.last_write_time();
-    }
-    return newest;
-}
-
-std::string Output(const QString& program, const QStringList& arguments) {
+ToolRun RunTool(const QString& program, const QStringList& arguments) {
     QProcess process;
     process.start(program, arguments);
+    if (!process.waitForStarted(60000)) return {-1, "", program.toStdString() + " did not start"};
     process.waitForFinished(60000);
-    return process.readAllStandardOutput().toStdString();
+    const int status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    return {status, process.readAllStandardOutput().toStdString(), process.readAllStandardError().toStdString()};
 }
 
-// Waits for a PDF that was not there before, complete.
-std::filesystem::path AwaitNewPdf(const std::filesystem::path& before) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-    while (std::chrono::steady_clock::now() < deadline) {
-        const auto pdf = NewestPdf();
-        if (!pdf.empty() && pdf != before &&
-            Output("pdfinfo", {QString::fromStdString(pdf.string())}).find("Pages:") != std::string::npos)
-            return pdf;
-        QThread::msleep(100);
+// How many jobs the scheduler has finished: printed, aborted or cancelled.
+int FinishedJobs() {
+    const ToolRun lpstat = RunTool("lpstat", {"-W", "completed", "-o"});
+    if (lpstat.status != 0) {
+        ADD_FAILURE() << "lpstat could not list the jobs: " << lpstat.err;
+        return -1;
     }
-    return {};
+    return static_cast<int>(std::count(lpstat.out.begin(), lpstat.out.end(), '\n'));
 }
 
+// The scheduler's errors and warnings, to say why a job printed nothing.
+std::string SchedulerComplaints(const std::filesystem::path& folder) {
+    std::ifstream log(folder / "log" / "error_log");
+    std::string line;
+    std::string complaints;
+    while (std::getline(log, line))
+        if (line.rfind("E ", 0) == 0 || line.rfind("W ", 0) == 0) complaints += line + "\n";
+    return complaints;
+}
+
+// Runs on the print tests' own CUPS scheduler (tests/print/start_print_scheduler),
+// whose default queue writes the PDF it gets, unchanged, to one file in its folder.
 TEST(PrinterQt, PrintsToTheDefaultQueueWrappingAndBreakingPages) {
-    const auto before = NewestPdf();
+    const char* folderVariable = std::getenv("TRAMLIX_PRINT_DIR");
+    ASSERT_NE(folderVariable, nullptr) << "TRAMLIX_PRINT_DIR is not set: run the print tests through ctest, "
+                                          "which starts their scheduler";
+    const std::filesystem::path folder = folderVariable;
+    const std::filesystem::path pdf = folder / "printed.pdf";
+    std::error_code error;
+    std::filesystem::remove(pdf, error);
+    ASSERT_FALSE(error) << "cannot remove " << pdf << ": " << error.message();
+    const int finishedBefore = FinishedJobs();
+    ASSERT_GE(finishedBefore, 0);
+
     PrinterQt printer;
     const std::string wide = "wide" + std::string(400, 'W') + "end";
     printer.PrintLine("   Tramlix    v3.0.0");
@@ -58,17 +73,26 @@ TEST(PrinterQt, PrintsToTheDefaultQueueWrappingAndBreakingPages) {
     printer.PrintLine(text);
     printer.EndDoc();
 
-    const auto pdf = AwaitNewPdf(before);
-    ASSERT_FALSE(pdf.empty()) << "no PDF appeared in " << kPdfFolder;
-    const std::string printed = Output("pdftotext", {"-layout", QString::fromStdString(pdf.string()), "-"});
+    // The file is whole once the scheduler has finished the job.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    int finished = finishedBefore;
+    while (finished == finishedBefore && std::chrono::steady_clock::now() < deadline) {
+        QThread::msleep(100);
+        finished = FinishedJobs();
+    }
+    ASSERT_GT(finished, finishedBefore) << "the job did not finish\n" << SchedulerComplaints(folder);
+    const ToolRun info = RunTool("pdfinfo", {QString::fromStdString(pdf.string())});
+    ASSERT_EQ(info.status, 0) << "no readable PDF in " << pdf << ": " << info.err << SchedulerComplaints(folder);
+
+    const ToolRun printed = RunTool("pdftotext", {"-layout", QString::fromStdString(pdf.string()), "-"});
+    ASSERT_EQ(printed.status, 0) << printed.err;
     // The title first; a PDF's text keeps the words, not the exact blanks between them.
-    EXPECT_THAT(printed, ::testing::ContainsRegex("^ *Tramlix +v3\\.0\\.0\n")) << printed.substr(0, 300);
-    EXPECT_NE(printed.find("line 150"), std::string::npos);
+    EXPECT_THAT(printed.out, ::testing::ContainsRegex("^ *Tramlix +v3\\.0\\.0\n")) << printed.out.substr(0, 300);
+    EXPECT_NE(printed.out.find("line 150"), std::string::npos);
     // The wide line is all there, over more than one row.
-    EXPECT_NE(printed.find("wideWWW"), std::string::npos);
-    EXPECT_NE(printed.find("WWWend"), std::string::npos);
-    const std::string info = Output("pdfinfo", {QString::fromStdString(pdf.string())});
-    EXPECT_EQ(info.find("Pages:          1\n"), std::string::npos) << info;
+    EXPECT_NE(printed.out.find("wideWWW"), std::string::npos);
+    EXPECT_NE(printed.out.find("WWWend"), std::string::npos);
+    EXPECT_EQ(info.out.find("Pages:          1\n"), std::string::npos) << info.out;
 }
 
 }  // namespace
