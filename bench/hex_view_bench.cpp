@@ -2,7 +2,7 @@
 // load command to its dump painted in the pane, against `xxd` on the same file
 // in the same run; the process's peak memory over the load; what a yield to the
 // message loop costs; how long the window goes unanswered during a load; how
-// soon Abort takes effect. Then "Save As File" of a large display against a
+// soon Abort takes effect; what the first bytes appended after the load cost. Then "Save As File" of a large display against a
 // plain write of the same bytes to the same folder.
 //
 //   hex_view_bench [--mib=100] [--save-mib=256]
@@ -186,6 +186,13 @@ int main(int argc, char** argv) {
     }
     const double gapMs = worstGap;
 
+    // The receive path's first bytes after the load: the dump takes them as they are.
+    const auto appendStart = Clock::now();
+    w.c.TxtDisp2.append("after the load\r\n");
+    w.c.TxtDisp2.setSelStart(w.c.TxtDisp2.text().size());
+    QCoreApplication::processEvents();
+    const double firstAppendMs = Seconds(appendStart) * 1000;
+
     // Abort: clicked at some block, seen how many blocks later.
     std::int32_t clickedAt = 0;
     QTimer clicker;
@@ -214,6 +221,7 @@ int main(int argc, char** argv) {
     std::printf("  window unanswered       %8.1f ms at most during the load (10 ms heartbeat; target <= 100)\n",
                 worstDuringLoad);
     std::printf("                          %8.1f ms at most with the layout of the dump after it\n", gapMs);
+    std::printf("  first append after it   %8.2f ms\n", firstAppendMs);
     std::printf("  Abort clicked at block %d, dump holds %lld blocks (seen within %lld block)\n", clickedAt,
                 static_cast<long long>(blocksShown), static_cast<long long>(blocksShown - clickedAt));
 
