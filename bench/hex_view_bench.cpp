@@ -25,6 +25,7 @@
 #include <fstream>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "qt/display_pane/display_pane_widget.h"
@@ -49,6 +50,18 @@ std::size_t StatusKiB(const char* key) {
     while (std::getline(status, line))
         if (line.rfind(key, 0) == 0) return std::strtoull(line.c_str() + std::strlen(key), nullptr, 10);
     return 0;
+}
+
+// A big text given up is freed on a thread of its own: the figures of a run
+// start once its memory has stopped falling.
+void AwaitFreedMemory() {
+    std::size_t rss = StatusKiB("VmRSS:");
+    for (int i = 0; i < 500; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        const std::size_t now = StatusKiB("VmRSS:");
+        if (now >= rss) return;
+        rss = now;
+    }
 }
 
 void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
@@ -158,6 +171,7 @@ int main(int argc, char** argv) {
     for (int run = 0; run < 3; ++run) {
         w.c.TxtDisp2.setText("");  // the last run's dump goes first
         QCoreApplication::processEvents();
+        AwaitFreedMemory();
         rssBefore = StatusKiB("VmRSS:");
         ResetPeak();
         heartbeat.start(10);
