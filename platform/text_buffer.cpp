@@ -85,6 +85,7 @@ void TextBuffer::replace(std::size_t pos, std::size_t removed, std::string_view 
     const std::size_t oldSize = size();
     pos = std::min(pos, oldSize);
     removed = std::min(removed, oldSize - pos);
+    if (removed == 0 && bytes.empty()) return;
     const std::size_t newSize = oldSize - removed + bytes.size();
     makeRoom(std::max(newSize, oldSize));
     std::memmove(grown_ + pos + bytes.size(), grown_ + pos + removed, oldSize - pos - removed);

@@ -22,6 +22,7 @@ std::size_t RoundToPages(std::size_t size) {
 // all of it with large pages, and moving it moves whole page tables rather than
 // every page.
 char* MapAligned(std::size_t size, int protection) {
+    if (size == 0) throw std::bad_alloc();  // as mmap refuses it
     const std::size_t span = RoundToPages(size) + kLargePage;
     const int flags = MAP_PRIVATE | MAP_ANONYMOUS | (protection == PROT_NONE ? MAP_NORESERVE : 0);
     void* raw = mmap(nullptr, span, protection, flags, -1, 0);
