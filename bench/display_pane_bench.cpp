@@ -21,6 +21,7 @@
 #include <string>
 
 #include "qt/base/cp1252.h"
+#include "platform/text_buffer.h"
 #include "qt/display_pane/display_pane_widget.h"
 
 namespace {
@@ -179,10 +180,18 @@ void HexView() {
     pane.setText("before the load\r\n");
     QApplication::processEvents();
     const double base = PeakMiB();
+    // Built as the loader builds it: in growable memory reserved to its size.
     const std::size_t lines = Scaled(100) / 16;
-    std::string dump;
+    tramlix::TextBuffer dump;
     dump.reserve(lines * 71);
-    for (std::size_t i = 0; i < lines; ++i) AppendDumpLine(dump);
+    std::string piece;
+    for (std::size_t i = 0; i < lines; ++i) {
+        AppendDumpLine(piece);
+        if (piece.size() >= 4096 || i + 1 == lines) {
+            dump.append(piece);
+            piece.clear();
+        }
+    }
     const double textMiB = dump.size() / kMiB;
 
     QElapsedTimer clock;

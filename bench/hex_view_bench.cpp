@@ -2,7 +2,7 @@
 // load command to its dump painted in the pane, against `xxd` on the same file
 // in the same run; the process's peak memory over the load; what a yield to the
 // message loop costs; how long the window goes unanswered during a load; how
-// soon Abort takes effect. Then "Save As File" of a large display against a
+// soon Abort takes effect; what the first bytes appended after the load cost. Then "Save As File" of a large display against a
 // plain write of the same bytes to the same folder.
 //
 //   hex_view_bench [--mib=100] [--save-mib=256]
@@ -25,6 +25,7 @@
 #include <fstream>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "qt/display_pane/display_pane_widget.h"
@@ -49,6 +50,18 @@ std::size_t StatusKiB(const char* key) {
     while (std::getline(status, line))
         if (line.rfind(key, 0) == 0) return std::strtoull(line.c_str() + std::strlen(key), nullptr, 10);
     return 0;
+}
+
+// A big text given up is freed on a thread of its own: the figures of a run
+// start once its memory has stopped falling.
+void AwaitFreedMemory() {
+    std::size_t rss = StatusKiB("VmRSS:");
+    for (int i = 0; i < 500; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        const std::size_t now = StatusKiB("VmRSS:");
+        if (now >= rss) return;
+        rss = now;
+    }
 }
 
 void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
@@ -158,6 +171,7 @@ int main(int argc, char** argv) {
     for (int run = 0; run < 3; ++run) {
         w.c.TxtDisp2.setText("");  // the last run's dump goes first
         QCoreApplication::processEvents();
+        AwaitFreedMemory();
         rssBefore = StatusKiB("VmRSS:");
         ResetPeak();
         heartbeat.start(10);
@@ -185,6 +199,13 @@ int main(int argc, char** argv) {
         peakAbove = std::max(peakAbove, StatusKiB("VmHWM:") - rssBefore);
     }
     const double gapMs = worstGap;
+
+    // The receive path's first bytes after the load: the dump takes them as they are.
+    const auto appendStart = Clock::now();
+    w.c.TxtDisp2.append("after the load\r\n");
+    w.c.TxtDisp2.setSelStart(w.c.TxtDisp2.text().size());
+    QCoreApplication::processEvents();
+    const double firstAppendMs = Seconds(appendStart) * 1000;
 
     // Abort: clicked at some block, seen how many blocks later.
     std::int32_t clickedAt = 0;
@@ -214,6 +235,7 @@ int main(int argc, char** argv) {
     std::printf("  window unanswered       %8.1f ms at most during the load (10 ms heartbeat; target <= 100)\n",
                 worstDuringLoad);
     std::printf("                          %8.1f ms at most with the layout of the dump after it\n", gapMs);
+    std::printf("  first append after it   %8.2f ms\n", firstAppendMs);
     std::printf("  Abort clicked at block %d, dump holds %lld blocks (seen within %lld block)\n", clickedAt,
                 static_cast<long long>(blocksShown), static_cast<long long>(blocksShown - clickedAt));
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/text_buffer.h"
+
 namespace tramlix {
 
 // What the handlers run on when the user acts on the pane. KeyDown and
@@ -30,6 +32,9 @@ public:
     virtual std::string_view text() const = 0;
     // Replaces all of it, also while locked; the caret goes to 0, nothing selected.
     virtual void setText(std::string text) = 0;
+    // The same with a text built in growable memory: taken as it is, so that
+    // what is added after it costs only the new bytes, however big it is.
+    virtual void setText(TextBuffer text) = 0;
     // Adds at the end; costs only the new bytes. Caret and selection stay.
     virtual void append(std::string_view bytes) = 0;
 

@@ -25,6 +25,25 @@ TextBuffer::~TextBuffer() {
     ReleaseBytes(grown_, capacity_);
 }
 
+TextBuffer::TextBuffer(TextBuffer&& other) noexcept
+    : adopted_(std::exchange(other.adopted_, std::string())),
+      grown_(std::exchange(other.grown_, nullptr)),
+      size_(std::exchange(other.size_, 0)),
+      capacity_(std::exchange(other.capacity_, 0)),
+      warmer_(std::move(other.warmer_)) {}
+
+// The warmer goes with the bytes: it works on their block, which stays where it is.
+TextBuffer& TextBuffer::operator=(TextBuffer&& other) noexcept {
+    if (this == &other) return *this;
+    releaseAll();
+    adopted_ = std::exchange(other.adopted_, std::string());
+    grown_ = std::exchange(other.grown_, nullptr);
+    size_ = std::exchange(other.size_, 0);
+    capacity_ = std::exchange(other.capacity_, 0);
+    if (other.warmer_) warmer_ = std::move(other.warmer_);
+    return *this;
+}
+
 void TextBuffer::assign(std::string text) {
     releaseAll();
     adopted_ = std::move(text);
@@ -66,37 +85,47 @@ void TextBuffer::replace(std::size_t pos, std::size_t removed, std::string_view 
     const std::size_t oldSize = size();
     pos = std::min(pos, oldSize);
     removed = std::min(removed, oldSize - pos);
+    if (removed == 0 && bytes.empty()) return;
     const std::size_t newSize = oldSize - removed + bytes.size();
-    reserve(std::max(newSize, oldSize));
+    makeRoom(std::max(newSize, oldSize));
     std::memmove(grown_ + pos + bytes.size(), grown_ + pos + removed, oldSize - pos - removed);
     if (!bytes.empty()) std::memcpy(grown_ + pos, bytes.data(), bytes.size());
     size_ = newSize;
     if (warmer_) warmer_->Reached(size_);
 }
 
-// Makes room for `needed` bytes in growable memory.
-void TextBuffer::reserve(std::size_t needed) {
+void TextBuffer::reserve(std::size_t size) {
+    const std::size_t capacity = std::max(size, this->size());
+    if (capacity == 0 || (grown_ && capacity <= capacity_)) return;
+    // Written once from end to end, where the system would first have to make
+    // room for large pages (measured: a first hex view 0.3 s slower with them).
+    growTo(capacity, false);
+}
+
+// Makes room for `needed` bytes in growable memory, in steps that double.
+void TextBuffer::makeRoom(std::size_t needed) {
     if (grown_ && needed <= capacity_) return;
     std::size_t capacity = std::max(kFirstCapacity, capacity_);
     while (capacity < needed) capacity *= 2;
-    if (warmer_) warmer_->Release();  // the block may move
-    char* block = nullptr;
     try {
-        block = GrowBytes(grown_, capacity_, capacity);
+        growTo(capacity, true);
     } catch (const std::bad_alloc&) {
-        capacity = needed;  // where memory is short, the step is a luxury
-        block = GrowBytes(grown_, capacity_, capacity);
+        growTo(needed, true);  // where memory is short, the step is a luxury
     }
+}
+
+// Grows the block to `capacity` bytes, moving an adopted text into it.
+void TextBuffer::growTo(std::size_t capacity, bool largePages) {
+    if (warmer_) warmer_->Release();  // the block may move
+    char* block = GrowBytes(grown_, capacity_, capacity);
+    if (largePages) AdviseLargePages(block, capacity);
     if (!grown_) {
-        grown_ = block;
-        capacity_ = capacity;
-        std::memcpy(grown_, adopted_.data(), adopted_.size());
+        std::memcpy(block, adopted_.data(), adopted_.size());
         size_ = adopted_.size();
         std::string().swap(adopted_);
-    } else {
-        grown_ = block;
-        capacity_ = capacity;
     }
+    grown_ = block;
+    capacity_ = capacity;
     warmAhead();
 }
 

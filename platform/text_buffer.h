@@ -12,16 +12,22 @@ namespace tramlix {
 
 // The display pane's bytes. A flood appends to it for hours, so growing must
 // never copy what is already there: the bytes live in memory that the system
-// can enlarge in place (on Linux by remapping pages). A whole text handed over
-// is adopted as it is, without a copy; the first change after that moves it
-// into growable memory. A big text given up is freed on a thread of its own:
-// handing its pages back to the system takes tens of milliseconds.
+// can enlarge in place (on Linux by remapping pages). A whole string handed
+// over is adopted as it is, without a copy; the first change after that moves
+// it into growable memory. A big text is therefore built in a TextBuffer of
+// its own and moved in: it is in growable memory from the start. A big text
+// given up is freed on a thread of its own: handing its pages back to the
+// system takes tens of milliseconds.
 class TextBuffer {
 public:
     TextBuffer() = default;
     ~TextBuffer();
     TextBuffer(const TextBuffer&) = delete;
     TextBuffer& operator=(const TextBuffer&) = delete;
+    // The bytes change hands as they are (a text still being freed aside
+    // stays with the buffer moved from).
+    TextBuffer(TextBuffer&& other) noexcept;
+    TextBuffer& operator=(TextBuffer&& other) noexcept;
 
     std::string_view view() const { return grown_ ? std::string_view(grown_, size_) : adopted_; }
     operator std::string_view() const { return view(); }
@@ -34,15 +40,21 @@ public:
         return pos <= size() && view().substr(pos).starts_with(bytes);
     }
 
+    // Bytes the text can reach without its memory growing.
+    std::size_t capacity() const { return grown_ ? capacity_ : adopted_.size(); }
+
     void assign(std::string text);
     void append(std::string_view bytes);
     void replace(std::size_t pos, std::size_t removed, std::string_view bytes);
+    // Room for `size` bytes in growable memory, made in one step and no more:
+    // for a text whose final size is known. No page is touched until written.
+    void reserve(std::size_t size);
 
 private:
     void releaseAll();
-    void reserve(std::size_t needed);
+    void makeRoom(std::size_t needed);
+    void growTo(std::size_t capacity, bool largePages);
     void warmAhead();
-
 
     std::string adopted_;
     char* grown_ = nullptr;  // once set, the text lives here

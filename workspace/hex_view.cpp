@@ -1,12 +1,11 @@
 #include "workspace/hex_view.h"
 
-#include <optional>
 #include <string>
 
 #include "platform/errors.h"
 #include "platform/path_text.h"
 #include "platform/system_memory.h"
-#include "platform/text_buffer_warmer.h"
+#include "platform/text_buffer.h"
 #include "workspace/hex_dump.h"
 #include "workspace/hex_file.h"
 #include "workspace/progress_window.h"
@@ -17,9 +16,6 @@ namespace {
 // What the display needs beside the dump itself (its index of rows) and what the
 // rest of the program needs to go on, so that a dump never takes the last of memory.
 constexpr std::uint64_t kReserveForTheRest = std::uint64_t{64} << 20;
-
-// Dumps smaller than this are written before a warmer's threads would start.
-constexpr std::uint64_t kWarmFrom = std::uint64_t{8} << 20;
 
 void RequireMemoryFor(std::uint64_t dumpSize) {
     const std::uint64_t needed = dumpSize + dumpSize / 4 + kReserveForTheRest;
@@ -56,9 +52,10 @@ private:
     Workspace& ws_;
     FrmProgress& f_;
     HexFile file_;
-    std::string dump_;
+    // Built where the display grows it, so that it takes what comes after the
+    // dump without moving it first.
+    TextBuffer dump_;
     std::string lastBytes_;  // the line accumulator after the last block
-    std::optional<PageWarmer> warmer_;
     bool shown_ = false;
 };
 
@@ -73,7 +70,6 @@ void HexLoad::Run(const std::filesystem::path& path) {
     const std::uint64_t dumpSize = HexDumpSize(length);
     RequireMemoryFor(dumpSize);
     dump_.reserve(static_cast<std::size_t>(dumpSize));
-    if (dumpSize >= kWarmFrom) warmer_.emplace().Follow(dump_.data(), dump_.capacity(), 0);
 
     // 100 / blocks in double, kept as a float; the sum is a float after every step.
     const auto step = static_cast<float>(100.0 / blocks);
@@ -103,8 +99,7 @@ void HexLoad::ReadBlock(std::int64_t i, std::int64_t blocks, bool& atEnd) {
     std::string_view data(block, kHexBlockSize);
     if (i == blocks) data = UpToLastNonZero(data);
     char text[HexBlockTextSize(kHexBlockSize)];
-    dump_.append(text, static_cast<std::size_t>(HexBlockText(data, text) - text));
-    if (warmer_) warmer_->Reached(dump_.size());
+    dump_.append(std::string_view(text, static_cast<std::size_t>(HexBlockText(data, text) - text)));
     lastBytes_.assign(data.substr(data.size() - data.size() % kHexLineBytes));
 }
 
@@ -117,8 +112,7 @@ void HexLoad::AbortEnding() {
 }
 
 void HexLoad::CommonEnding() {
-    if (!lastBytes_.empty()) dump_ += HexLastLineTail(lastBytes_);
-    warmer_.reset();  // no thread touches the dump once the display has it
+    if (!lastBytes_.empty()) dump_.append(HexLastLineTail(lastBytes_));
     w_.c.TxtDisp2.setText(std::move(dump_));
     f_.form.Hide();
     ws_.LoadDone = true;

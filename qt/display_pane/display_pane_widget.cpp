@@ -42,6 +42,15 @@ DisplayPaneWidget::DisplayPaneWidget(QWidget* parent) : QAbstractScrollArea(pare
 
 void DisplayPaneWidget::setText(std::string text) {
     text_.assign(std::move(text));
+    textReplaced();
+}
+
+void DisplayPaneWidget::setText(TextBuffer text) {
+    text_ = std::move(text);
+    textReplaced();
+}
+
+void DisplayPaneWidget::textReplaced() {
     markRowsStale(0);
     anchor_ = caret_ = 0;
     goalValid_ = false;

@@ -25,6 +25,7 @@ public:
 
     std::string_view text() const override { return text_.view(); }
     void setText(std::string text) override;
+    void setText(TextBuffer text) override;
     void append(std::string_view bytes) override;
     std::size_t selStart() const override;
     void setSelStart(std::size_t position) override;
@@ -61,6 +62,7 @@ private:
     // Layout and view (display_pane_widget.cpp).
     void applyFont();
     std::uint64_t wrapWidth() const;
+    void textReplaced();
     void markRowsStale(std::size_t keepAtTop);
     void ensureRows();
     void layOutSlice();

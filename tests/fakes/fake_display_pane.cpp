@@ -10,6 +10,12 @@ void FakeDisplayPane::setText(std::string text) {
     text_ = std::move(text);
     start_ = 0;
     length_ = 0;
+    bufferCapacity.reset();
+}
+
+void FakeDisplayPane::setText(TextBuffer text) {
+    setText(std::string(text.view()));
+    bufferCapacity = text.capacity();
 }
 
 void FakeDisplayPane::setSelStart(std::size_t position) {

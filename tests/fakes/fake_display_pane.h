@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,7 @@ class FakeDisplayPane : public DisplayPane {
 public:
     std::string_view text() const override { return text_; }
     void setText(std::string text) override;
+    void setText(TextBuffer text) override;
     void append(std::string_view bytes) override { text_.append(bytes); }
 
     std::size_t selStart() const override { return start_; }
@@ -39,6 +41,9 @@ public:
     std::string fontName;
     int fontSize = 0;
     bool focused = false;
+    // The capacity of the text when it came as a TextBuffer; empty when it
+    // came as a string.
+    std::optional<std::size_t> bufferCapacity;
 
 private:
     std::string text_;

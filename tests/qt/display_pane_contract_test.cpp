@@ -70,6 +70,31 @@ TYPED_TEST(DisplayPaneContract, AppendKeepsTheSelectionAndWriteResetsIt) {
     EXPECT_EQ(pane.selText(), "");
 }
 
+TYPED_TEST(DisplayPaneContract, ATextBuiltInGrowableMemoryReplacesAllOfIt) {
+    DisplayPane& pane = this->pane;
+    pane.setText("abcdef");
+    pane.setSelStart(2);
+    pane.setSelLength(3);
+    TextBuffer built;
+    built.reserve(64);
+    built.append("xy\r\n");
+    built.append(std::string("z\0", 2));
+    pane.setText(std::move(built));
+    EXPECT_EQ(pane.text(), std::string("xy\r\nz\0", 6));
+    EXPECT_EQ(pane.selStart(), 0u);
+    EXPECT_EQ(pane.selLength(), 0u);
+    pane.setSelStart(1);
+    pane.setSelLength(2);
+    pane.append("w");
+    EXPECT_EQ(pane.selText(), "y\r");
+    EXPECT_EQ(pane.text(), std::string("xy\r\nz\0w", 7));
+    pane.setText(TextBuffer());
+    EXPECT_EQ(pane.text(), "");
+    EXPECT_EQ(pane.selStart(), 0u);
+    pane.setText("s");
+    EXPECT_EQ(pane.text(), "s");
+}
+
 struct SelectionCase {
     std::size_t start;
     std::size_t length;

@@ -292,6 +292,37 @@ TEST_F(DisplayPaneWidgetTest, ABigNewTextTakesAppendsCaretAndKeysWhileLaidOut) {
     EXPECT_EQ(pane.selStart(), pane.text().size() - 6);
 }
 
+// A text built in growable memory is taken as it is: no byte moves, neither
+// when it is handed over nor when what follows it fits its room; its rows are
+// those of the same text given as a string.
+TEST_F(DisplayPaneWidgetTest, ATextBuiltInGrowableMemoryIsTakenAndGrownInPlace) {
+    std::string line(69, 'h');
+    line += "\r\n";
+    const std::size_t lines = (std::size_t{12} << 20) / line.size();
+    TextBuffer built;
+    built.reserve(lines * line.size() + 4096);
+    for (std::size_t i = 0; i < lines; ++i) built.append(line);
+    const char* bytes = built.view().data();
+    pane.setText(std::move(built));
+    EXPECT_EQ(pane.text().data(), bytes);
+    for (int i = 0; i < 50; ++i) {
+        pane.append("tail\r\n");
+        pane.setSelStart(pane.text().size());
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(pane.text().data(), bytes);
+    EXPECT_EQ(pane.text().size(), lines * line.size() + 50 * 6);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !pane.layingOut(); }, 20000));
+
+    DisplayPaneWidget whole;
+    whole.resize(pane.size());
+    whole.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&whole));
+    whole.setText(std::string(pane.text()));
+    EXPECT_EQ(pane.rowCount(), whole.rowCount());
+    EXPECT_GT(pane.rowCount(), lines + 50);
+}
+
 TEST_F(DisplayPaneWidgetTest, FontNamesPickTheirKindAndSizeApplies) {
     pane.setSelFontSize(12);
     // Whatever the machine calls these families, the kinds hold.

@@ -61,6 +61,8 @@ TEST_P(HexViewDumps, ShowsTheFileAsLinesOf16Bytes) {
     const DumpCase& c = GetParam();
     LoadHexView(File("file.bin", c.contents));
     EXPECT_EQ(Pane(), c.dump);
+    // Built in growable memory, reserved once to the most the file can take.
+    EXPECT_EQ(w.TxtDisp2.bufferCapacity, HexDumpSize(c.contents.size()));
     EXPECT_TRUE(logic.HexViewLoaded);
     EXPECT_TRUE(workspace.LoadDone);
     EXPECT_FALSE(w.frmProgress.visible());

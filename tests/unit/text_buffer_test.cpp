@@ -39,6 +39,77 @@ TEST(TextBuffer, BytesTakenFromItsOwnText) {
     EXPECT_EQ(buffer.view().substr(0, 6), "aabcab");
 }
 
+// Room made for a known size takes the text without a move; past it the text
+// grows intact, also from a block of its own that spans large pages.
+TEST(TextBuffer, ReservedRoomTakesTheTextInPlace) {
+    for (const std::size_t size : {std::size_t{100}, (std::size_t{3} << 20) + 5}) {
+        SCOPED_TRACE(size);
+        TextBuffer buffer;
+        buffer.reserve(size);
+        EXPECT_EQ(buffer.capacity(), size);
+        std::string model;
+        for (std::size_t i = 0; model.size() < size; ++i)
+            model += std::string(std::min<std::size_t>(7 + i % 900, size - model.size()), char('a' + i % 26));
+        const char* bytes = nullptr;
+        for (std::size_t at = 0; at < model.size(); at += 1000) {
+            buffer.append(std::string_view(model).substr(at, 1000));
+            if (!bytes) bytes = buffer.view().data();
+        }
+        EXPECT_EQ(buffer.view().data(), bytes);
+        EXPECT_EQ(buffer.capacity(), size);
+        buffer.reserve(size / 2);  // room enough already: nothing changes
+        EXPECT_EQ(buffer.view().data(), bytes);
+        buffer.append("past");
+        model += "past";
+        EXPECT_GT(buffer.capacity(), size);
+        EXPECT_TRUE(buffer.view() == model);
+    }
+}
+
+TEST(TextBuffer, ReserveMovesAnAdoptedTextIntoGrowableMemory) {
+    TextBuffer buffer;
+    buffer.reserve(0);
+    EXPECT_EQ(buffer.capacity(), 0u);
+    buffer.assign("adopted");
+    buffer.reserve(3);  // never less than the text
+    EXPECT_EQ(buffer.capacity(), 7u);
+    buffer.reserve(20);
+    EXPECT_EQ(buffer.capacity(), 20u);
+    buffer.append("!");
+    EXPECT_EQ(buffer.view(), "adopted!");
+}
+
+// A move hands over the very bytes, with their warmer; the buffer moved from is
+// empty and takes a text again.
+TEST(TextBuffer, MovesHandOverTheBytesAsTheyAre) {
+    const std::size_t big = std::size_t{40} << 20;
+    TextBuffer built;
+    built.reserve(big);
+    built.append(std::string(big - 10, 'b'));
+    const char* bytes = built.view().data();
+
+    TextBuffer taken(std::move(built));
+    EXPECT_EQ(taken.view().data(), bytes);
+    EXPECT_EQ(built.size(), 0u);
+    built.append("again");
+    EXPECT_EQ(built.view(), "again");
+
+    TextBuffer pane;
+    pane.assign(std::string(big, 'o'));  // given up as the new text comes
+    pane = std::move(taken);
+    EXPECT_EQ(pane.view().data(), bytes);
+    EXPECT_EQ(taken.capacity(), 0u);
+    pane.append(std::string(20, 'c'));  // past the room: grows, warmed as before
+    EXPECT_TRUE(pane.view() == std::string(big - 10, 'b') + std::string(20, 'c'));
+
+    TextBuffer grown;
+    grown.append("small, grown");
+    grown = std::move(pane);
+    EXPECT_EQ(grown.size(), big + 10);
+    pane.assign("x");
+    EXPECT_EQ(pane.view(), "x");
+}
+
 // Random edits against a std::string doing the same, across many growth steps.
 TEST(TextBuffer, EditsMatchAPlainString) {
     std::mt19937 random(7);
