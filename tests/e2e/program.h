@@ -4,6 +4,7 @@
 // its far ends played by the tests.
 
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -62,11 +63,15 @@ public:
     explicit Program(const std::filesystem::path& folder, const std::string& platform = "offscreen") {
         const auto executable = folder / "tramlix";
         std::filesystem::copy_file(TRAMLIX_EXECUTABLE, executable);
+        const pid_t test = ::getpid();
         pid_ = ::fork();
         if (pid_ == 0) {
+            // A test that dies (a crash, a kill at its time limit) takes the program with it.
+            ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+            if (::getppid() != test) ::_exit(127);
             // Nothing of the test's own (the far ends of the ptys) goes with it.
-            for (int fd = 3, end = static_cast<int>(::sysconf(_SC_OPEN_MAX)); fd < end && fd < 65536; ++fd)
-                ::close(fd);
+            if (::close_range(3, ~0U, 0) != 0)  // a kernel before 5.9
+                for (int fd = 3, end = static_cast<int>(::sysconf(_SC_OPEN_MAX)); fd < end; ++fd) ::close(fd);
             ::setenv("QT_QPA_PLATFORM", platform.c_str(), 1);
             for (const char* scaling : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI"})
                 ::unsetenv(scaling);
