@@ -2,15 +2,10 @@
 // pseudo-terminals, a settings file; the test plays the devices on the far ends.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
 #include "tests/e2e/program.h"
 
 namespace tramlix::test {
 namespace {
-
-using namespace std::chrono_literals;
 
 TEST_F(ProgramTest, LogsAndBridgesWhatBothDevicesSend) {
     Settings("DualPort=1\r\nLineMonitor=1\r\nDataLogMode=1\r\n");
@@ -39,8 +34,9 @@ TEST_F(ProgramTest, SinglePortModeLeavesPortBAlone) {
     ASSERT_TRUE(WaitUntil([&] { return StartedUp(); }));
     portA.write("abc");
     EXPECT_TRUE(WaitUntil([&] { return ReadFile(folder / "Log.Txt") == "abc"; }));
-    std::this_thread::sleep_for(100ms);
-    EXPECT_EQ(portB.readAvailable(), "") << "no Port B object, nothing forwarded";
+    EXPECT_FALSE(HoldsOpen(program.pid(), portB.slavePath())) << "no Port B object";
+    EXPECT_TRUE(HoldsOpen(program.pid(), portA.slavePath()));
+    EXPECT_EQ(portB.readAvailable(), "") << "nothing forwarded";
     EXPECT_TRUE(program.Running());
 }
 
