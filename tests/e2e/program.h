@@ -21,6 +21,7 @@
 
 #include "tests/fakes/temp_folder.h"
 #include "tests/qt/pty_pair.h"
+#include "tests/qt/qt_environment.h"
 
 namespace tramlix::test {
 
@@ -72,9 +73,7 @@ public:
             // Nothing of the test's own (the far ends of the ptys) goes with it.
             if (::close_range(3, ~0U, 0) != 0)  // a kernel before 5.9
                 for (int fd = 3, end = static_cast<int>(::sysconf(_SC_OPEN_MAX)); fd < end; ++fd) ::close(fd);
-            ::setenv("QT_QPA_PLATFORM", platform.c_str(), 1);
-            for (const char* scaling : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI"})
-                ::unsetenv(scaling);
+            UseQtDefaults(platform.c_str());
             ::chdir("/");  // the program folder is the executable's, not the working folder
             ::execl(executable.c_str(), executable.c_str(), nullptr);
             ::_exit(127);
