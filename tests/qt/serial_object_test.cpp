@@ -8,7 +8,12 @@
 
 #include <sys/resource.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include "platform/errors.h"
+#include "platform/path_text.h"
+#include "qt/base/cp1252.h"
 #include "qt/serial/serial_factory_qt.h"
 #include "tests/qt/serial_fixture.h"
 
@@ -54,10 +59,12 @@ TEST_F(SerialObjectQtTest, MissingOrNonSerialDevicesAreRefusedWithTheirNames) {
         int number;
         std::string expected;
     };
+    // The reason is the system's, in the user's language.
+    const std::string missing = qt::QStringToBytes(QString::fromLocal8Bit(std::strerror(ENOENT)));
     const Case cases[] = {
-        {5, "COM5 (" + (folder() / "COM5").string() + "): No such file or directory"},
-        {6, "COM6 (" + (folder() / "COM6").string() + "): "},
-        {32767, "COM32767 (/dev/ttyS32766): No such file or directory"},
+        {5, "COM5 (" + PathText(folder() / "COM5") + "): " + missing},
+        {6, "COM6 (" + PathText(folder() / "COM6") + "): "},
+        {32767, "COM32767 (/dev/ttyS32766): " + missing},
     };
     for (const Case& c : cases) {
         auto object = makeObject();
