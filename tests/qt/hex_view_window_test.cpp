@@ -12,6 +12,7 @@
 #include <random>
 #include <string>
 
+#include "platform/path_text.h"
 #include "qt/base/twips.h"
 #include "qt/display_pane/display_pane_widget.h"
 #include "qt/kit/kit_button.h"
@@ -90,7 +91,7 @@ TEST_F(HexViewWindowTest, LoadedFileShowsAsItsDumpInAFixedPitchFont) {
     EXPECT_TRUE(QFontInfo(pane.paneFont()).fixedPitch());
     EXPECT_GT(pane.rowCount(), 5000u / 16);
     EXPECT_TRUE(program.logic().HexViewLoaded);
-    EXPECT_TRUE(program.window().controls().CNTStatus.caption().ends_with(" | " + path.string()));
+    EXPECT_TRUE(program.window().controls().CNTStatus.caption().ends_with(" | " + PathText(path)));
     EXPECT_FALSE(progress().window().isVisible());
 }
 
