@@ -87,8 +87,7 @@ TEST_F(SerialObjectQtTest, OpeningDiscardsWhatWaitedBefore) {
     recorder.attach(*object);
     start(*object);  // ends with the waiting-byte count set to 0
     pty_.write("fresh");
-    EXPECT_TRUE(waitFor([&] { return recorder.bytes.size() >= 5; }));
-    QTest::qWait(50);
+    EXPECT_TRUE(waitFor([&] { return recorder.bytes.ends_with("fresh"); })) << recorder.bytes;
     EXPECT_EQ(recorder.bytes, "fresh");
 }
 
