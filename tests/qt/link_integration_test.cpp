@@ -168,9 +168,22 @@ TEST_F(LinkIntegrationTest, ReceivedDataIsNeverAnsweredWithTheMonitorOff) {
         WaitFor([&] { return logic.RxCountA == static_cast<std::int64_t>(bytes.size()); });
     writer.join();
     ASSERT_TRUE(arrived);
-    QTest::qWait(200);
-    EXPECT_EQ(ptyA.readAvailable().size(), 0u);
-    EXPECT_EQ(ptyB.readAvailable().size(), 0u);
+    // An answer would reach a far end before a line typed afterwards.
+    const struct {
+        const char* box;
+        PtyPair& far;
+    } ports[] = {{"TxtSend", ptyA}, {"TxtSend2", ptyB}};
+    for (const auto& port : ports) {
+        SCOPED_TRACE(port.box);
+        auto* box = dynamic_cast<QLineEdit*>(built.widget(port.box));
+        ASSERT_NE(box, nullptr);
+        box->setFocus();
+        QTest::keyClicks(box, "mark");
+        QTest::keyClick(box, Qt::Key_Return);
+        std::string reached;
+        EXPECT_TRUE(WaitFor([&] { return (reached += port.far.readAvailable()).ends_with("mark"); }));
+        EXPECT_EQ(reached.size(), 4u) << "answered before the mark";
+    }
 }
 
 TEST_F(LinkIntegrationTest, TypedLineArrivesAtTheFarEnd) {
