@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -179,7 +180,9 @@ TEST_F(IniFile, FailedWriteLeavesTheOldFileIntact) {
 // Root may write a read-only file, so the replacement is made to fail another way: the
 // name leaves no room for the temporary file's.
 TEST_F(IniFile, FileThatCannotBeReplacedStaysAsItWas) {
-    file_ = folder_ / (std::string(251, 'n') + ".ini");  // 255 bytes, the longest name
+    const long longest = ::pathconf(folder_.c_str(), _PC_NAME_MAX);  // 255 on most file systems
+    ASSERT_GT(longest, 4);
+    file_ = folder_ / (std::string(static_cast<std::size_t>(longest) - 4, 'n') + ".ini");
     const std::string old = "[MivraComm]\r\npar5=1\r\n";
     Put(old);
     ASSERT_EQ(Bytes(), old);
