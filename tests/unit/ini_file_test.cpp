@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/ini_file.h"
+#include "tests/fakes/temp_folder.h"
 
 namespace tramlix {
 namespace {
@@ -18,17 +19,6 @@ using namespace std::string_literals;
 
 class IniFile : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::random_device entropy;
-        folder_ = fs::temp_directory_path() / ("tramlix_ini_" + std::to_string(entropy()));
-        fs::create_directories(folder_);
-        file_ = folder_ / "MivraComm.ini";
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(folder_, ec);
-    }
-
     void Put(const std::string& bytes) {
         std::ofstream out(file_, std::ios::binary | std::ios::trunc);
         out << bytes;
@@ -47,8 +37,9 @@ protected:
         return static_cast<int>(std::distance(fs::directory_iterator(folder_), {}));
     }
 
-    fs::path folder_;
-    fs::path file_;
+    test::TempFolder temp_;
+    fs::path folder_ = temp_.path();
+    fs::path file_ = folder_ / "MivraComm.ini";
 };
 
 TEST_F(IniFile, ReadsValues) {
