@@ -111,6 +111,7 @@ protected:
     ProgramTest() {
         linkComPort(folder.path(), 1, portA.slavePath());
         linkComPort(folder.path(), 2, portB.slavePath());
+        hideMachinePorts(folder.path());
     }
     void Settings(std::string_view options) {
         WriteFile(folder / "MivraComm.ini",

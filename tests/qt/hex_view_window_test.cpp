@@ -22,6 +22,7 @@
 #include "qt/window/application.h"
 #include "tests/fakes/plain_dump.h"
 #include "tests/fakes/temp_folder.h"
+#include "tests/qt/pty_pair.h"
 
 // The hex view in the program as it runs: the windows as built, the real file
 // dialog, the Qt message loop. Offscreen there is no display server through
@@ -62,7 +63,10 @@ std::string RandomBytes(std::size_t count, unsigned seed) {
 
 class HexViewWindowTest : public ::testing::Test {
 protected:
-    HexViewWindowTest() { program.start(); }
+    HexViewWindowTest() {
+        test::hideMachinePorts(folder.path());
+        program.start();
+    }
 
     std::filesystem::path File(std::string_view name, std::string_view contents) {
         const auto path = folder / name;

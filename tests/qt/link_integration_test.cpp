@@ -87,6 +87,7 @@ protected:
     void Start(std::string_view options = "") {
         linkComPort(folder.path(), 1, ptyA.slavePath());
         linkComPort(folder.path(), 2, ptyB.slavePath());
+        hideMachinePorts(folder.path());
         WriteFile(folder / "MivraComm.ini",
                   "[MivraComm]\r\npar5=1\r\npar4=115200\r\npar3=n\r\npar2=8\r\npar1=1\r\npar0=0\r\n"
                   "InBuff=2048\r\nOutBuff=2048\r\npar25=2\r\npar24=115200\r\npar23=n\r\npar22=8\r\n"
