@@ -49,10 +49,14 @@ TEST_P(ClosedFromOutside, LeavesTheLogCompleteAndNoLockFiles) {
     const std::string before = ReadFile(folder / "MivraComm.ini");
     Program program(folder.path());
     ASSERT_TRUE(WaitUntil([&] { return StartedUp(); }));
+    // The program's lock files (one left by a program that was killed may be there first).
     for (const PtyPair* port : {&portA, &portB}) {
-        ASSERT_TRUE(WaitUntil([&] { return LockFileOf(port->slavePath()).has_value(); }));
-        const std::string owner = ReadFile(*LockFileOf(port->slavePath()));
-        EXPECT_EQ(owner.substr(0, owner.find('\n')), std::to_string(program.pid()));
+        std::string owner;
+        EXPECT_TRUE(WaitUntil([&] {
+            const auto lock = LockFileOf(port->slavePath());
+            owner = lock ? ReadFile(*lock) : "";
+            return owner.substr(0, owner.find('\n')) == std::to_string(program.pid());
+        })) << port->slavePath() << " locked by " << owner;
     }
     std::string sent;
     for (PtyPair* port : {&portA, &portB}) {
