@@ -90,10 +90,13 @@ public:
         pid_ = -1;  // ended, and reaped
         return false;
     }
-    // Sends the signal and waits until the program has ended.
+    // Sends the signal and waits until the program has ended; one that does not
+    // end is killed (and has not ended in order).
     void Stop(int signal = SIGTERM) {
         if (pid_ <= 0) return;
         ::kill(pid_, signal);
+        if (WaitUntil([&] { return !Running(); })) return;
+        ::kill(pid_, SIGKILL);
         ::waitpid(pid_, &status_, 0);
         pid_ = -1;
     }
