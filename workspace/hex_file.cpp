@@ -3,8 +3,8 @@
 #include <cerrno>
 #include <cstring>
 #include <string>
-#include <system_error>
 
+#include "platform/error_text.h"
 #include "platform/errors.h"
 #include "workspace/hex_dump.h"
 
@@ -14,7 +14,7 @@ namespace {
 constexpr std::size_t kReadAhead = std::size_t{1} << 20;
 
 [[noreturn]] void Fail(const char* what) {
-    throw PlatformError(std::string(what) + ": " + std::generic_category().message(errno));
+    throw PlatformError(std::string(what) + ": " + ErrorText(errno));
 }
 
 }  // namespace

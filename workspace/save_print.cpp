@@ -2,8 +2,8 @@
 
 #include <cerrno>
 #include <fstream>
-#include <system_error>
 
+#include "platform/error_text.h"
 #include "platform/errors.h"
 #include "platform/path_text.h"
 #include "platform/version.h"
@@ -14,7 +14,7 @@ namespace {
 
 [[noreturn]] void Fail(const std::filesystem::path& file, int error) {
     throw PlatformError("Could not save to \"" + PathText(file) + "\": " +
-                        std::generic_category().message(error) + ".");
+                        ErrorText(error) + ".");
 }
 
 }  // namespace

@@ -13,6 +13,14 @@
 #include "qt/serial/serial_object_qt_device.h"
 
 namespace tramlix::qt {
+namespace {
+
+// The system's messages come in the user's language and its encoding.
+std::string SystemText(const std::string& message) {
+    return QStringToBytes(QString::fromLocal8Bit(message));
+}
+
+}  // namespace
 
 SerialDevice FindSerialDevice(int number, const std::filesystem::path& programFolder) {
     namespace fs = std::filesystem;
@@ -26,7 +34,7 @@ SerialDevice FindSerialDevice(int number, const std::filesystem::path& programFo
     const fs::path path = linked ? link : fs::path("/dev/ttyS" + std::to_string(number - 1));
     device.path = QStringToBytes(QString::fromStdString(path.string()));
     const fs::path canonical = fs::canonical(path, error);
-    if (error) throw PlatformError(device.describe() + ": " + error.message());
+    if (error) throw PlatformError(device.describe() + ": " + SystemText(error.message()));
     device.key = canonical.string();
     // QSerialPort names its lock file after the real device, so other programs
     // that lock it see the same name.
@@ -42,11 +50,11 @@ QSerialPort::StopBits NativeStopBits(StopBits stopBits) {
 
 std::string AddSoftwareFlowControl(NativeSerialHandle handle) {
     termios settings{};
-    if (::tcgetattr(handle, &settings) == -1) return std::strerror(errno);
+    if (::tcgetattr(handle, &settings) == -1) return SystemText(std::strerror(errno));
     settings.c_cflag |= CRTSCTS;
     // The same flags QSerialPort sets for XON/XOFF alone.
     settings.c_iflag |= IXON | IXOFF | IXANY;
-    if (::tcsetattr(handle, TCSANOW, &settings) == -1) return std::strerror(errno);
+    if (::tcsetattr(handle, TCSANOW, &settings) == -1) return SystemText(std::strerror(errno));
     return {};
 }
 

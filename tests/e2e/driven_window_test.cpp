@@ -89,9 +89,9 @@ TEST_F(DrivenWindow, ReceiveHexFormatChangesHowTheNextBytesAreLogged) {
     ASSERT_TRUE(WaitUntil([&] { return Log() == "x"; })) << Log();
     OpenMenu();
     Choose(kReceiveHexA);
-    // The click writes the two keys one after the other.
-    EXPECT_TRUE(WaitUntil([&] { return Key("RecVHexA") == "1" && Key("RecVHexAscA") == "0"; }))
-        << Key("RecVHexA") << " " << Key("RecVHexAscA");
+    // The two keys are written one after the other: wait for the second as well.
+    ASSERT_TRUE(WaitUntil([&] { return Key("RecVHexA") == "1" && Key("RecVHexAscA") == "0"; }))
+        << "RecVHexA=" << Key("RecVHexA") << " RecVHexAscA=" << Key("RecVHexAscA");
     portA.write("AB");
     EXPECT_TRUE(WaitUntil([&] { return Log() == "x 41 42"; })) << Log();
 }

@@ -4,6 +4,7 @@
 // its far ends played by the tests.
 
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,6 +21,7 @@
 
 #include "tests/fakes/temp_folder.h"
 #include "tests/qt/pty_pair.h"
+#include "tests/qt/qt_environment.h"
 
 namespace tramlix::test {
 
@@ -62,14 +64,16 @@ public:
     explicit Program(const std::filesystem::path& folder, const std::string& platform = "offscreen") {
         const auto executable = folder / "tramlix";
         std::filesystem::copy_file(TRAMLIX_EXECUTABLE, executable);
+        const pid_t test = ::getpid();
         pid_ = ::fork();
         if (pid_ == 0) {
+            // A test that dies (a crash, a kill at its time limit) takes the program with it.
+            ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+            if (::getppid() != test) ::_exit(127);
             // Nothing of the test's own (the far ends of the ptys) goes with it.
-            for (int fd = 3, end = static_cast<int>(::sysconf(_SC_OPEN_MAX)); fd < end && fd < 65536; ++fd)
-                ::close(fd);
-            ::setenv("QT_QPA_PLATFORM", platform.c_str(), 1);
-            for (const char* scaling : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI"})
-                ::unsetenv(scaling);
+            if (::close_range(3, ~0U, 0) != 0)  // a kernel before 5.9
+                for (int fd = 3, end = static_cast<int>(::sysconf(_SC_OPEN_MAX)); fd < end; ++fd) ::close(fd);
+            UseQtDefaults(platform.c_str());
             ::chdir("/");  // the program folder is the executable's, not the working folder
             ::execl(executable.c_str(), executable.c_str(), nullptr);
             ::_exit(127);
@@ -86,10 +90,13 @@ public:
         pid_ = -1;  // ended, and reaped
         return false;
     }
-    // Sends the signal and waits until the program has ended.
+    // Sends the signal and waits until the program has ended; one that does not
+    // end is killed (and has not ended in order).
     void Stop(int signal = SIGTERM) {
         if (pid_ <= 0) return;
         ::kill(pid_, signal);
+        if (WaitUntil([&] { return !Running(); })) return;
+        ::kill(pid_, SIGKILL);
         ::waitpid(pid_, &status_, 0);
         pid_ = -1;
     }
@@ -107,6 +114,7 @@ protected:
     ProgramTest() {
         linkComPort(folder.path(), 1, portA.slavePath());
         linkComPort(folder.path(), 2, portB.slavePath());
+        hideMachinePorts(folder.path());
     }
     void Settings(std::string_view options) {
         WriteFile(folder / "MivraComm.ini",

@@ -2,15 +2,10 @@
 // pseudo-terminals, a settings file; the test plays the devices on the far ends.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
 #include "tests/e2e/program.h"
 
 namespace tramlix::test {
 namespace {
-
-using namespace std::chrono_literals;
 
 TEST_F(ProgramTest, LogsAndBridgesWhatBothDevicesSend) {
     Settings("DualPort=1\r\nLineMonitor=1\r\nDataLogMode=1\r\n");
@@ -39,8 +34,9 @@ TEST_F(ProgramTest, SinglePortModeLeavesPortBAlone) {
     ASSERT_TRUE(WaitUntil([&] { return StartedUp(); }));
     portA.write("abc");
     EXPECT_TRUE(WaitUntil([&] { return ReadFile(folder / "Log.Txt") == "abc"; }));
-    std::this_thread::sleep_for(100ms);
-    EXPECT_EQ(portB.readAvailable(), "") << "no Port B object, nothing forwarded";
+    EXPECT_FALSE(HoldsOpen(program.pid(), portB.slavePath())) << "no Port B object";
+    EXPECT_TRUE(HoldsOpen(program.pid(), portA.slavePath()));
+    EXPECT_EQ(portB.readAvailable(), "") << "nothing forwarded";
     EXPECT_TRUE(program.Running());
 }
 
@@ -53,10 +49,14 @@ TEST_P(ClosedFromOutside, LeavesTheLogCompleteAndNoLockFiles) {
     const std::string before = ReadFile(folder / "MivraComm.ini");
     Program program(folder.path());
     ASSERT_TRUE(WaitUntil([&] { return StartedUp(); }));
+    // The program's lock files (one left by a program that was killed may be there first).
     for (const PtyPair* port : {&portA, &portB}) {
-        ASSERT_TRUE(WaitUntil([&] { return LockFileOf(port->slavePath()).has_value(); }));
-        const std::string owner = ReadFile(*LockFileOf(port->slavePath()));
-        EXPECT_EQ(owner.substr(0, owner.find('\n')), std::to_string(program.pid()));
+        std::string owner;
+        EXPECT_TRUE(WaitUntil([&] {
+            const auto lock = LockFileOf(port->slavePath());
+            owner = lock ? ReadFile(*lock) : "";
+            return owner.substr(0, owner.find('\n')) == std::to_string(program.pid());
+        })) << port->slavePath() << " locked by " << owner;
     }
     std::string sent;
     for (PtyPair* port : {&portA, &portB}) {

@@ -12,9 +12,11 @@ namespace tramlix::test {
 TempFolder::TempFolder() {
     static std::atomic<unsigned> counter{0};
     std::random_device random;
-    const auto name = "tramlix-test-" + std::to_string(random()) + "-" + std::to_string(counter++);
-    path_ = std::filesystem::temp_directory_path() / name;
-    std::filesystem::create_directories(path_);
+    // Another test process may have drawn the same name: only a folder made here is fresh.
+    do {
+        const auto name = "tramlix-test-" + std::to_string(random()) + "-" + std::to_string(counter++);
+        path_ = std::filesystem::temp_directory_path() / name;
+    } while (!std::filesystem::create_directory(path_));
 }
 
 TempFolder::~TempFolder() {

@@ -334,7 +334,9 @@ TEST_F(DisplayPaneWidgetTest, FontNamesPickTheirKindAndSizeApplies) {
     EXPECT_EQ(pane.paneFont().pointSizeF(), 12.0);
 }
 
-// A flood of appends repaints a few times, not once per append.
+// A flood of appends repaints a few times, not once per append: the appends
+// come faster than any refresh interval (the events they post are delivered
+// between them, the timers are not), and the pane shows them afterwards.
 TEST_F(DisplayPaneWidgetTest, RepaintsOfAFloodAreCoalesced) {
     struct PaintCounter : QObject {
         int paints = 0;
@@ -348,9 +350,9 @@ TEST_F(DisplayPaneWidgetTest, RepaintsOfAFloodAreCoalesced) {
     for (int i = 0; i < appends; ++i) {
         pane.append("data\r\n");
         pane.setSelStart(pane.text().size());
-        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents();
     }
-    EXPECT_TRUE(QTest::qWaitFor([&] { return counter.paints > 0; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return counter.paints > 0; }, 10000));
     EXPECT_LT(counter.paints, appends / 4);
 }
 

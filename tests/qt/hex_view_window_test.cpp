@@ -12,6 +12,7 @@
 #include <random>
 #include <string>
 
+#include "platform/path_text.h"
 #include "qt/base/twips.h"
 #include "qt/display_pane/display_pane_widget.h"
 #include "qt/kit/kit_button.h"
@@ -21,6 +22,7 @@
 #include "qt/window/application.h"
 #include "tests/fakes/plain_dump.h"
 #include "tests/fakes/temp_folder.h"
+#include "tests/qt/pty_pair.h"
 
 // The hex view in the program as it runs: the windows as built, the real file
 // dialog, the Qt message loop. Offscreen there is no display server through
@@ -61,7 +63,10 @@ std::string RandomBytes(std::size_t count, unsigned seed) {
 
 class HexViewWindowTest : public ::testing::Test {
 protected:
-    HexViewWindowTest() { program.start(); }
+    HexViewWindowTest() {
+        test::hideMachinePorts(folder.path());
+        program.start();
+    }
 
     std::filesystem::path File(std::string_view name, std::string_view contents) {
         const auto path = folder / name;
@@ -90,7 +95,7 @@ TEST_F(HexViewWindowTest, LoadedFileShowsAsItsDumpInAFixedPitchFont) {
     EXPECT_TRUE(QFontInfo(pane.paneFont()).fixedPitch());
     EXPECT_GT(pane.rowCount(), 5000u / 16);
     EXPECT_TRUE(program.logic().HexViewLoaded);
-    EXPECT_TRUE(program.window().controls().CNTStatus.caption().ends_with(" | " + path.string()));
+    EXPECT_TRUE(program.window().controls().CNTStatus.caption().ends_with(" | " + PathText(path)));
     EXPECT_FALSE(progress().window().isVisible());
 }
 

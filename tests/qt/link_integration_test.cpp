@@ -79,6 +79,7 @@ protected:
     void Start(std::string_view options = "") {
         linkComPort(folder.path(), 1, ptyA.slavePath());
         linkComPort(folder.path(), 2, ptyB.slavePath());
+        hideMachinePorts(folder.path());
         WriteFile(folder / "MivraComm.ini",
                   "[MivraComm]\r\npar5=1\r\npar4=115200\r\npar3=n\r\npar2=8\r\npar1=1\r\npar0=0\r\n"
                   "InBuff=2048\r\nOutBuff=2048\r\npar25=2\r\npar24=115200\r\npar23=n\r\npar22=8\r\n"
@@ -142,9 +143,22 @@ TEST_F(LinkIntegrationTest, ReceivedDataIsNeverAnsweredWithTheMonitorOff) {
         WaitFor([&] { return logic.RxCountA == static_cast<std::int64_t>(bytes.size()); });
     writer.join();
     ASSERT_TRUE(arrived);
-    QTest::qWait(200);
-    EXPECT_EQ(ptyA.readAvailable().size(), 0u);
-    EXPECT_EQ(ptyB.readAvailable().size(), 0u);
+    // An answer would reach a far end before a line typed afterwards.
+    const struct {
+        const char* box;
+        PtyPair& far;
+    } ports[] = {{"TxtSend", ptyA}, {"TxtSend2", ptyB}};
+    for (const auto& port : ports) {
+        SCOPED_TRACE(port.box);
+        auto* box = dynamic_cast<QLineEdit*>(built.widget(port.box));
+        ASSERT_NE(box, nullptr);
+        box->setFocus();
+        QTest::keyClicks(box, "mark");
+        QTest::keyClick(box, Qt::Key_Return);
+        std::string reached;
+        EXPECT_TRUE(WaitFor([&] { return (reached += port.far.readAvailable()).ends_with("mark"); }));
+        EXPECT_EQ(reached.size(), 4u) << "answered before the mark";
+    }
 }
 
 TEST_F(LinkIntegrationTest, TypedLineArrivesAtTheFarEnd) {

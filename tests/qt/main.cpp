@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <cstdlib>
 
-// Widgets need an application; the offscreen platform needs no display.
+#include "tests/qt/qt_environment.h"
+
+// Widgets need an application; the offscreen platform needs no display, and
+// a display that happens to be there is not used.
 int main(int argc, char* argv[]) {
-    if (!std::getenv("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    tramlix::test::UseQtDefaults("offscreen");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -95,4 +95,18 @@ inline void linkComPort(const std::filesystem::path& folder, int number, const s
     std::filesystem::create_symlink(device, folder / ("COM" + std::to_string(number)));
 }
 
+// Makes every port number that `folder` does not link yet name a missing device:
+// a program started there (a scan of its ports, a port number from no settings)
+// then never reaches the machine's own serial ports, /dev/ttyS*, which may be a
+// console or have a device on them, and which only root may open.
+inline void hideMachinePorts(const std::filesystem::path& folder) {
+    constexpr int kBeyondAnyScan = 99;
+    for (int number = 1; number <= kBeyondAnyScan; ++number) {
+        const auto link = folder / ("COM" + std::to_string(number));
+        std::error_code error;
+        if (std::filesystem::symlink_status(link, error).type() == std::filesystem::file_type::not_found)
+            std::filesystem::create_symlink(folder / "no-such-device", link);
+    }
+}
+
 }  // namespace tramlix::test

@@ -66,8 +66,13 @@ public:
     std::string farReceived() { return pty_.readAvailable(); }
 
     bool waitFor(const std::function<bool()>& condition) { return QTest::qWaitFor(condition, 10000); }
-    // Lets bytes sent meanwhile come in (a shorter turn only makes a test weaker).
-    void letEventsRun() { QTest::qWait(200); }
+    // Lets bytes sent meanwhile come in: once they wait on the line, a turn of the
+    // loop finds the port readable.
+    void letEventsRun() {
+        if (!pty_.waitSlaveReadable(std::chrono::seconds(10)))
+            throw std::runtime_error("the bytes never reached the port");
+        QCoreApplication::processEvents();
+    }
 
 private:
     std::filesystem::path folder() const { return dir_.path().toStdString(); }

@@ -38,24 +38,35 @@ TEST(LineStatusEvents, OneEventPerCounterThatGrew) {
                                 comm_event::RxOver, comm_event::RxParity}));
 }
 
-// Counters that the test moves, standing in for a UART driver.
+// Counters that the test moves, standing in for a UART driver; counts the looks.
 class FakeLineStatus : public qt::LineStatusSource {
 public:
-    explicit FakeLineStatus(std::shared_ptr<std::optional<LineStatusCounts>> counts)
-        : counts_(std::move(counts)) {}
-    std::optional<LineStatusCounts> read(qt::NativeSerialHandle) override { return *counts_; }
+    FakeLineStatus(std::shared_ptr<std::optional<LineStatusCounts>> counts, std::shared_ptr<int> looks)
+        : counts_(std::move(counts)), looks_(std::move(looks)) {}
+    std::optional<LineStatusCounts> read(qt::NativeSerialHandle) override {
+        ++*looks_;
+        return *counts_;
+    }
 
 private:
     std::shared_ptr<std::optional<LineStatusCounts>> counts_;
+    std::shared_ptr<int> looks_;
 };
 
 class SerialLineStatus : public SerialFixture {
 protected:
     std::unique_ptr<qt::SerialObjectQt> makeObjectWithCounters() {
-        return std::make_unique<qt::SerialObjectQt>(folder(), std::make_unique<FakeLineStatus>(counts_));
+        return std::make_unique<qt::SerialObjectQt>(folder(),
+                                                    std::make_unique<FakeLineStatus>(counts_, looks_));
+    }
+    // Lets the object look at the counters a few more times.
+    bool waitForMoreLooks() {
+        const int until = *looks_ + 3;
+        return waitFor([&] { return *looks_ >= until; });
     }
     std::shared_ptr<std::optional<LineStatusCounts>> counts_ =
         std::make_shared<std::optional<LineStatusCounts>>(LineStatusCounts{7, 7, 7, 7, 7});
+    std::shared_ptr<int> looks_ = std::make_shared<int>(0);
 };
 
 TEST_F(SerialLineStatus, ErrorsFollowTheDataTheyCameWith) {
@@ -81,8 +92,8 @@ TEST_F(SerialLineStatus, ErrorsWithoutDataAreStillReported) {
     (*counts_)->overrun += 1;
     EXPECT_TRUE(waitFor([&] { return recorder.events.size() >= 2; }));
     EXPECT_EQ(recorder.events, (std::vector<int>{comm_event::Break, comm_event::Overrun}));
-    QTest::qWait(600);  // reported once, not at every look
-    EXPECT_EQ(recorder.events.size(), 2u);
+    ASSERT_TRUE(waitForMoreLooks());
+    EXPECT_EQ(recorder.events.size(), 2u) << "reported once, not at every look";
 }
 
 TEST_F(SerialLineStatus, ErrorsBeforeOpeningAreNotReported) {
@@ -93,7 +104,7 @@ TEST_F(SerialLineStatus, ErrorsBeforeOpeningAreNotReported) {
     start(*object);
     pty_.write("B");
     EXPECT_TRUE(waitFor([&] { return recorder.bytes == "B"; }));
-    QTest::qWait(600);
+    ASSERT_TRUE(waitForMoreLooks());
     EXPECT_EQ(recorder.events, std::vector<int>{comm_event::Receive});
 }
 

@@ -1,14 +1,19 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
+#include <QAbstractEventDispatcher>
 #include <QEventLoop>
 #include <QFile>
 #include <QTimer>
 
-#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include "platform/errors.h"
+#include "platform/path_text.h"
+#include "qt/base/cp1252.h"
 #include "qt/serial/serial_factory_qt.h"
 #include "tests/qt/serial_fixture.h"
 
@@ -54,10 +59,12 @@ TEST_F(SerialObjectQtTest, MissingOrNonSerialDevicesAreRefusedWithTheirNames) {
         int number;
         std::string expected;
     };
+    // The reason is the system's, in the user's language.
+    const std::string missing = qt::QStringToBytes(QString::fromLocal8Bit(std::strerror(ENOENT)));
     const Case cases[] = {
-        {5, "COM5 (" + (folder() / "COM5").string() + "): No such file or directory"},
-        {6, "COM6 (" + (folder() / "COM6").string() + "): "},
-        {32767, "COM32767 (/dev/ttyS32766): No such file or directory"},
+        {5, "COM5 (" + PathText(folder() / "COM5") + "): " + missing},
+        {6, "COM6 (" + PathText(folder() / "COM6") + "): "},
+        {32767, "COM32767 (/dev/ttyS32766): " + missing},
     };
     for (const Case& c : cases) {
         auto object = makeObject();
@@ -80,8 +87,7 @@ TEST_F(SerialObjectQtTest, OpeningDiscardsWhatWaitedBefore) {
     recorder.attach(*object);
     start(*object);  // ends with the waiting-byte count set to 0
     pty_.write("fresh");
-    EXPECT_TRUE(waitFor([&] { return recorder.bytes.size() >= 5; }));
-    QTest::qWait(50);
+    EXPECT_TRUE(waitFor([&] { return recorder.bytes.ends_with("fresh"); })) << recorder.bytes;
     EXPECT_EQ(recorder.bytes, "fresh");
 }
 
@@ -102,11 +108,20 @@ TEST_F(SerialObjectQtTest, ReleasingTheObjectWhileOnCommYieldsIsSafe) {
     EXPECT_TRUE(next->portOpen());
 }
 
-double cpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
-           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+// How many descriptors of this process are open on the terminal that `fd` is
+// open on (found by device number: a hung-up terminal's name is gone).
+int OpenOnTheSameTerminal(int fd) {
+    struct stat terminal {};
+    if (::fstat(fd, &terminal) != 0) return -1;
+    int count = 0;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", error)) {
+        struct stat open {};
+        if (::stat(entry.path().c_str(), &open) == 0 && S_ISCHR(open.st_mode) &&
+            open.st_rdev == terminal.st_rdev)
+            ++count;
+    }
+    return count;
 }
 
 TEST_F(SerialObjectQtTest, DeviceGoneClosesTheObjectWithoutSpinning) {
@@ -118,17 +133,24 @@ TEST_F(SerialObjectQtTest, DeviceGoneClosesTheObjectWithoutSpinning) {
     EXPECT_TRUE(waitFor([&] { return !object->portOpen(); }));
     EXPECT_THROW(object->output("x"), PlatformError);
 
-    // A port that kept reporting the hang-up would eat a core and starve the loop.
-    int ticks = 0;
+    EXPECT_TRUE(waitFor([&] { return OpenOnTheSameTerminal(pty_.slaveFd()) == 1; }))
+        << "the object closes its end; only the test's own stays";
+
+    // A port that kept reporting the hang-up would spin the loop: it would wake
+    // again and again between two ticks of a timer instead of waiting for them.
+    int ticks = 0, wakes = 0;
+    QEventLoop loop;
     QTimer ticker;
-    QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        if (++ticks == 20) loop.quit();
+    });
+    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake, &loop,
+                     [&] { ++wakes; });
+    QTimer::singleShot(60'000, &loop, &QEventLoop::quit);  // a loop that never ticks
     ticker.start(10);
-    const double cpuBefore = cpuSeconds();
-    QElapsedTimer wall;
-    wall.start();
-    QTest::qWait(500);
-    EXPECT_LT(cpuSeconds() - cpuBefore, 0.5 * wall.elapsed() / 1000.0);
-    EXPECT_GE(ticks, 5);
+    loop.exec();
+    EXPECT_EQ(ticks, 20);
+    EXPECT_LT(wakes, 3 * ticks) << wakes << " wakes in " << ticks << " ticks";
     EXPECT_FALSE(object->portOpen());
     EXPECT_TRUE(recorder.events.empty());
     EXPECT_NO_THROW(object->setPortOpen(false));

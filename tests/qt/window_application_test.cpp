@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "qt/window/application.h"
+#include "tests/qt/pty_pair.h"
 
 namespace tramlix::qt {
 namespace {
@@ -38,10 +39,16 @@ std::filesystem::path FolderOf(const QTemporaryDir& dir) {
     return std::filesystem::path(dir.path().toStdString());
 }
 
+// A program folder of its own, whose ports are all missing.
+std::filesystem::path ProgramFolder(const QTemporaryDir& dir) {
+    test::hideMachinePorts(FolderOf(dir));
+    return FolderOf(dir);
+}
+
 TEST(WindowApplication, FirstStartWithoutSettingsDisablesThePortBSetAndCreatesTheLog) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    Application program(FolderOf(folder));
+    Application program(ProgramFolder(folder));
     MessageAnswerer answers;
     program.start();
 
@@ -78,7 +85,7 @@ TEST(WindowApplication, SettingsFileFillsTheBoxesAndMenus) {
     ASSERT_TRUE(folder.isValid());
     std::ofstream(FolderOf(folder) / "MivraComm.ini")
         << "[MivraComm]\npar4=19200\npar3=e\nSendHexA=1\nLineMonitor=1\nDataLogMode=1\n";
-    Application program(FolderOf(folder));
+    Application program(ProgramFolder(folder));
     MessageAnswerer answers;
     program.start();
 

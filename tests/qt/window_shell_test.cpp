@@ -37,6 +37,7 @@ class Running {
 public:
     Running() {
         linkComPort(folder.path(), 1, pty.slavePath());
+        hideMachinePorts(folder.path());
         WriteFile(folder / "MivraComm.ini",
                   "[MivraComm]\r\npar5=1\r\npar4=9600\r\npar3=n\r\npar2=8\r\npar1=1\r\npar0=0\r\n"
                   "InBuff=2048\r\nOutBuff=2048\r\n");
@@ -197,6 +198,7 @@ TEST(WindowShell, EveryWayOutEndsTheLoopWithTheLogComplete) {
 
 TEST(WindowShell, ClosedFromOutsideDuringStartUpEndsBeforeTheWindowShows) {
     TempFolder folder;  // no settings: start-up shows a message
+    hideMachinePorts(folder.path());
     qt::Application program(folder.path());
     QTimer signal;
     QObject::connect(&signal, &QTimer::timeout, [&] {

@@ -45,6 +45,7 @@ class WorkspaceIntegrationTest : public ::testing::Test {
 protected:
     void Start(std::string_view options) {
         linkComPort(folder.path(), 1, ptyA.slavePath());
+        hideMachinePorts(folder.path());
         WriteFile(folder / "MivraComm.ini",
                   "[MivraComm]\r\npar5=1\r\npar4=115200\r\npar3=n\r\npar2=8\r\npar1=1\r\npar0=0\r\n"
                   "InBuff=2048\r\nOutBuff=2048\r\n" + std::string(options));

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/keys.h"
+#include "platform/path_text.h"
 #include "tests/fakes/plain_dump.h"
 #include "tests/unit/window_fixture.h"
 #include "workspace/hex_dump.h"
@@ -113,7 +114,7 @@ TEST_F(HexViewTest, CommandSetsTheDialogTheFontAndTheStatusLine) {
     EXPECT_EQ(shown.options.flags, 2052);
     EXPECT_EQ(w.TxtDisp2.fontSize, 12);
     EXPECT_EQ(w.TxtDisp2.fontName, "Courier New");
-    EXPECT_EQ(w.CNTStatus.caption(), "status | " + path.string());
+    EXPECT_EQ(w.CNTStatus.caption(), "status | " + PathText(path));
     EXPECT_EQ(w.prgProgress.max(), 1);
     EXPECT_EQ(w.prgProgress.value(), 1);
 }
@@ -228,7 +229,7 @@ TEST_F(HexViewTest, MissingFileLeavesAnEmptyDisplay) {
     LoadHexView(path);
     EXPECT_EQ(Pane(), "");
     EXPECT_EQ(w.TxtDisp2.fontName, "Courier New");
-    EXPECT_EQ(w.CNTStatus.caption(), "status | " + path.string());
+    EXPECT_EQ(w.CNTStatus.caption(), "status | " + PathText(path));
     EXPECT_FALSE(w.frmProgress.loaded);  // never shown
     EXPECT_TRUE(logic.HexViewLoaded);
     EXPECT_FALSE(workspace.LoadDone);
@@ -245,7 +246,7 @@ TEST_F(HexViewTest, DumpThatCannotFitInMemoryFailsTheLoad) {
     LoadHexView(path);
     EXPECT_EQ(OpenFiles(), openBefore);
     EXPECT_EQ(Pane(), "");
-    EXPECT_EQ(w.CNTStatus.caption(), "status | " + path.string());
+    EXPECT_EQ(w.CNTStatus.caption(), "status | " + PathText(path));
     EXPECT_FALSE(w.frmProgress.visible());
     EXPECT_FALSE(workspace.LoadDone);
     EXPECT_TRUE(logic.HexViewLoaded);
@@ -255,7 +256,7 @@ TEST_F(HexViewTest, TwoLoadsExtendTheStatusLineTwice) {
     const auto first = File("one.bin", "1"), second = File("two.bin", "2");
     LoadHexView(first);
     LoadHexView(second);
-    EXPECT_EQ(w.CNTStatus.caption(), "status | " + first.string() + " | " + second.string());
+    EXPECT_EQ(w.CNTStatus.caption(), "status | " + PathText(first) + " | " + PathText(second));
     EXPECT_EQ(Pane(), PlainDump("2"));
     EXPECT_EQ(w.frmProgress.moves, 1);  // placed once, at its first use
 }
@@ -295,7 +296,7 @@ TEST_F(HexViewTest, NestedLoadShowsItsDumpThenTheFirstLoadReplacesIt) {
     EXPECT_TRUE(hiddenAfterInner);
     EXPECT_TRUE(doneAfterInner);
     EXPECT_EQ(Pane(), PlainDump(outer));
-    EXPECT_EQ(w.CNTStatus.caption(), "status | " + outerPath.string() + " | " + innerPath.string());
+    EXPECT_EQ(w.CNTStatus.caption(), "status | " + PathText(outerPath) + " | " + PathText(innerPath));
     EXPECT_EQ(w.messageLoop.yields, 5);
     EXPECT_TRUE(workspace.LoadDone);
 }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "platform/ini_file.h"
+#include "tests/fakes/temp_folder.h"
 
 namespace tramlix {
 namespace {
@@ -17,17 +19,6 @@ using namespace std::string_literals;
 
 class IniFile : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::random_device entropy;
-        folder_ = fs::temp_directory_path() / ("tramlix_ini_" + std::to_string(entropy()));
-        fs::create_directories(folder_);
-        file_ = folder_ / "MivraComm.ini";
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(folder_, ec);
-    }
-
     void Put(const std::string& bytes) {
         std::ofstream out(file_, std::ios::binary | std::ios::trunc);
         out << bytes;
@@ -46,8 +37,9 @@ protected:
         return static_cast<int>(std::distance(fs::directory_iterator(folder_), {}));
     }
 
-    fs::path folder_;
-    fs::path file_;
+    test::TempFolder temp_;
+    fs::path folder_ = temp_.path();
+    fs::path file_ = folder_ / "MivraComm.ini";
 };
 
 TEST_F(IniFile, ReadsValues) {
@@ -179,7 +171,9 @@ TEST_F(IniFile, FailedWriteLeavesTheOldFileIntact) {
 // Root may write a read-only file, so the replacement is made to fail another way: the
 // name leaves no room for the temporary file's.
 TEST_F(IniFile, FileThatCannotBeReplacedStaysAsItWas) {
-    file_ = folder_ / (std::string(251, 'n') + ".ini");  // 255 bytes, the longest name
+    const long longest = ::pathconf(folder_.c_str(), _PC_NAME_MAX);  // 255 on most file systems
+    ASSERT_GT(longest, 4);
+    file_ = folder_ / (std::string(static_cast<std::size_t>(longest) - 4, 'n') + ".ini");
     const std::string old = "[MivraComm]\r\npar5=1\r\n";
     Put(old);
     ASSERT_EQ(Bytes(), old);

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "platform/path_text.h"
 #include "tests/unit/window_fixture.h"
 #include "workspace/save_print.h"
 
@@ -68,7 +69,7 @@ TEST_F(SavePrintTest, UnwritableFileIsNamedWithTheReason) {
     Save(file);
     ASSERT_EQ(w.dialogs.messages.size(), 1u);
     const ShownMessage& shown = w.dialogs.messages[0];
-    EXPECT_THAT(shown.text, HasSubstr(file.string()));
+    EXPECT_THAT(shown.text, HasSubstr(PathText(file)));
     EXPECT_THAT(shown.text, HasSubstr("Not a directory"));
     EXPECT_EQ(shown.title, "Save As File");
     EXPECT_EQ(shown.icon, MsgBoxIcon::Critical);
