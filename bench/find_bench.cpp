@@ -165,20 +165,4 @@ BENCHMARK(BM_FindNoHitVsGrep)->DenseRange(0, 3)->UseManualTime()->Unit(benchmark
 BENCHMARK(BM_FindHitNearTheCaret)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(1000);
 BENCHMARK(BM_ClickAWord)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(1000);
 
-int main(int argc, char** argv) {
-    if (const char* env = std::getenv("TRAMLIX_BENCH_SCALE")) g_scale = std::atof(env);
-    std::vector<char*> args;
-    for (int i = 0; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg.rfind("--scale=", 0) == 0) g_scale = std::atof(arg.c_str() + 8);
-        else args.push_back(argv[i]);
-    }
-    if (!(g_scale > 0)) g_scale = 1.0;
-    bench::OffscreenByDefault();
-    int count = static_cast<int>(args.size());
-    QApplication app(count, args.data());
-    benchmark::Initialize(&count, args.data());
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return bench::RunBenchmarks(argc, argv, g_scale); }
