@@ -1,23 +1,11 @@
 #include "platform/path_text.h"
 
-#include <array>
 #include <cstdint>
+
+#include "platform/cp1252.h"
 
 namespace tramlix {
 namespace {
-
-// What 0x80 to 0x9F stand for in Windows-1252; 0 where the code page has nothing.
-constexpr std::array<char16_t, 32> kHigh = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-
-char ToByte(char32_t c) {
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<char>(c);
-    for (std::size_t i = 0; i < kHigh.size(); ++i)
-        if (kHigh[i] != 0 && kHigh[i] == c) return static_cast<char>(0x80 + i);
-    return '?';
-}
 
 // Length of the sequence that `lead` starts, 0 when it starts none.
 std::size_t SequenceLength(std::uint8_t lead) {
@@ -48,7 +36,7 @@ std::string Utf8ToCp1252(std::u8string_view utf8) {
             ++i;
             continue;
         }
-        out += ToByte(c);
+        out += UnicodeToCp1252(c);
         i += length;
     }
     return out;

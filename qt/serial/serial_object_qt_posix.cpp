@@ -4,23 +4,15 @@
 
 #include <cerrno>
 #include <chrono>
-#include <cstring>
 #include <system_error>
 #include <thread>
 
+#include "platform/error_text.h"
 #include "platform/errors.h"
-#include "qt/base/cp1252.h"
+#include "platform/path_text.h"
 #include "qt/serial/serial_object_qt_device.h"
 
 namespace tramlix::qt {
-namespace {
-
-// The system's messages come in the user's language and its encoding.
-std::string SystemText(const std::string& message) {
-    return QStringToBytes(QString::fromLocal8Bit(message));
-}
-
-}  // namespace
 
 SerialDevice FindSerialDevice(int number, const std::filesystem::path& programFolder) {
     namespace fs = std::filesystem;
@@ -32,9 +24,9 @@ SerialDevice FindSerialDevice(int number, const std::filesystem::path& programFo
     std::error_code error;
     const bool linked = fs::symlink_status(link, error).type() != fs::file_type::not_found;
     const fs::path path = linked ? link : fs::path("/dev/ttyS" + std::to_string(number - 1));
-    device.path = QStringToBytes(QString::fromStdString(path.string()));
+    device.path = PathText(path);
     const fs::path canonical = fs::canonical(path, error);
-    if (error) throw PlatformError(device.describe() + ": " + SystemText(error.message()));
+    if (error) throw PlatformError(device.describe() + ": " + ErrorText(error.value()));
     device.key = canonical.string();
     // QSerialPort names its lock file after the real device, so other programs
     // that lock it see the same name.
@@ -50,11 +42,11 @@ QSerialPort::StopBits NativeStopBits(StopBits stopBits) {
 
 std::string AddSoftwareFlowControl(NativeSerialHandle handle) {
     termios settings{};
-    if (::tcgetattr(handle, &settings) == -1) return SystemText(std::strerror(errno));
+    if (::tcgetattr(handle, &settings) == -1) return ErrorText(errno);
     settings.c_cflag |= CRTSCTS;
     // The same flags QSerialPort sets for XON/XOFF alone.
     settings.c_iflag |= IXON | IXOFF | IXANY;
-    if (::tcsetattr(handle, TCSANOW, &settings) == -1) return SystemText(std::strerror(errno));
+    if (::tcsetattr(handle, TCSANOW, &settings) == -1) return ErrorText(errno);
     return {};
 }
 

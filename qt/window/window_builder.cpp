@@ -28,8 +28,6 @@ constexpr const char* kSansFallbacks[] = {"Microsoft Sans Serif", "Tahoma", "Ari
 // The form keeps the line monitor's check button greyed until the settings say otherwise.
 constexpr int kCheckButtonDesignValue = 2;
 
-QString ToQString(std::string_view bytes) { return BytesToQString(bytes); }
-
 void SetTextColor(QWidget& widget, std::uint32_t rgb) {
     if (rgb == kDefaultColor) return;
     if (auto* bar = dynamic_cast<KitProgressBar*>(&widget)) {
@@ -85,7 +83,7 @@ QWidget* CreateLabel(const ControlLayout& layout, QWidget* parent) {
 QWidget* CreateButton(const ControlLayout& layout, QWidget* parent) {
     auto* button = new KitButton(parent);
     button->setPicture(layout.picture);  // a picture button never shows its caption
-    if (layout.picture == Picture::None) button->setText(ToQString(layout.caption));
+    if (layout.picture == Picture::None) button->setText(BytesToQString(layout.caption));
     return button;
 }
 
@@ -103,7 +101,7 @@ QWidget* CreateTextBox(const ControlLayout& layout, QWidget* parent) {
 
 QWidget* CreateCheckButton(const ControlLayout& layout, QWidget* parent) {
     auto* button = new KitCheckButton(parent);
-    button->setAccessibleName(ToQString(layout.caption));  // its caption is a label beside it
+    button->setAccessibleName(BytesToQString(layout.caption));  // its caption is a label beside it
     button->setValue(kCheckButtonDesignValue);
     return button;
 }
@@ -127,7 +125,7 @@ QWidget* CreateOfKind(const ControlLayout& layout, QWidget* parent) {
 
 QFont KitFont(std::string_view family, double points) {
     QFont font;
-    const QString wanted = ToQString(family);
+    const QString wanted = BytesToQString(family);
     if (QFontDatabase::hasFamily(wanted)) {
         font.setFamily(wanted);
     } else {
@@ -184,7 +182,7 @@ void BuiltWindow::leaveCaptionsToLabels(const FormLayout& form) {
 
 QWidget* BuiltWindow::create(const ControlLayout& layout, QWidget* parent) {
     QWidget* created = CreateOfKind(layout, parent);
-    created->setObjectName(ToQString(layout.name));
+    created->setObjectName(BytesToQString(layout.name));
     if (layout.kind != ControlKind::Container && layout.kind != ControlKind::Label)
         created->setGeometry(TwipsRect(layout.left, layout.top, layout.width, layout.height, created));
     SetTextColor(*created, layout.foreColor);
@@ -205,17 +203,17 @@ void BuiltWindow::setFocusOrder(const FormLayout& form) {
 
 void BuiltWindow::buildMenus(const FormLayout& form) {
     for (const MenuLayout& layout : form.menus) {
-        auto* created = new KitMenu(ToQString(layout.caption), window_.get());
+        auto* created = new KitMenu(BytesToQString(layout.caption), window_.get());
         if (!form.menuFontName.empty()) created->setFont(KitFont(form.menuFontName, form.menuFontPoints));
         menus_.emplace(std::string(layout.name), created);
     }
     for (const MenuItemLayout& layout : form.menuItems) {
         KitMenu& owner = menu(layout.menu);
-        auto* item = new KitMenuItem(ToQString(layout.caption), &owner);
-        item->setObjectName(ToQString(layout.name));
+        auto* item = new KitMenuItem(BytesToQString(layout.caption), &owner);
+        item->setObjectName(BytesToQString(layout.name));
         owner.addAction(item);
         if (!layout.shortcut.empty()) {
-            item->setShortcut(QKeySequence(ToQString(layout.shortcut)));
+            item->setShortcut(QKeySequence(BytesToQString(layout.shortcut)));
             window_->addAction(item);  // the menus are hidden: the window carries the key
         }
         items_.emplace(std::string(layout.name), item);
