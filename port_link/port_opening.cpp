@@ -12,10 +12,24 @@ namespace {
 
 constexpr int kHighestScannedPort = 30;
 
+// A stored number that the opening needs; `what` names it for the message.
 template <typename T>
-T Required(std::optional<T> value, std::string_view key) {
-    if (!value) throw PlatformError(std::string(key) + " holds no number that fits");
+T Required(std::optional<T> value, std::string_view text, std::string_view what) {
+    if (!value)
+        throw PlatformError("Invalid " + std::string(what) + " \"" + std::string(text) + "\": " +
+                            (ParseNumber(text) ? "out of range" : "expected a whole number"));
     return *value;
+}
+
+// What the exception being handled says; empty for one that says nothing.
+std::string CurrentErrorText() {
+    try {
+        throw;
+    } catch (const std::exception& error) {
+        return error.what();
+    } catch (...) {
+        return {};
+    }
 }
 
 }  // namespace
@@ -78,8 +92,15 @@ std::string ZarUdovAduduzi::Open(Port port) {
     const PortTexts& k = side.texts;
     const auto file = SettingsFile();
     auto read = [&](std::string_view key) { return ReadINI(kSettingsSection, key, file); };
-    auto busy = [&] {
-        services.dialogs.MsgBox(k.busyText, "COMM Error", MsgBoxIcon::Critical);
+    auto number = [&](auto convert, std::string_view key, std::string_view what) {
+        const std::string text = read(key);
+        return Required(convert(text), text, what);
+    };
+    // The fixed first line, then why: the device and the system's reason.
+    auto busy = [&](std::string_view why) {
+        std::string text(k.busyText);
+        if (!why.empty()) text += "\n" + std::string(why);
+        services.dialogs.MsgBox(text, "COMM Error", MsgBoxIcon::Critical);
         return std::string("NoComm");
     };
 
@@ -88,7 +109,7 @@ std::string ZarUdovAduduzi::Open(Port port) {
         side.comm = services.serialFactory.create();
         side.comm->setOnComm([this, port] { port == Port::A ? comm_OnComm() : comm2_OnComm(); });
     } catch (...) {
-        return busy();
+        return busy(CurrentErrorText());
     }
 
     std::string settings;
@@ -101,19 +122,22 @@ std::string ZarUdovAduduzi::Open(Port port) {
         return "NoComm";
     }
 
+    SerialObject& object = *side.comm;
     try {
-        SerialObject& object = *side.comm;
         object.setSettings(std::string_view(settings).substr(1));
-        object.setHandshaking(Required(ToInt32(read(k.par0)), k.par0));
-        object.setCommPort(Required(ToInt16(read(k.par5)), k.par5));
+        object.setHandshaking(number(ToInt32, k.par0, "handshaking"));
+        object.setCommPort(number(ToInt16, k.par5, "port number"));
         object.setRThreshold(1);
-        object.setInBufferSize(Required(ToInt16(read(k.InBuff)), k.InBuff));
-        object.setOutBufferSize(Required(ToInt16(read(k.OutBuff)), k.OutBuff));
+        object.setInBufferSize(number(ToInt16, k.InBuff, "receive buffer size"));
+        object.setOutBufferSize(number(ToInt16, k.OutBuff, "send buffer size"));
         object.setInputMode(1);
         object.setPortOpen(true);
         object.setInBufferCount(0);
     } catch (...) {
-        return busy();
+        const std::string why = CurrentErrorText();
+        // A port the user is told failed is not left held.
+        TryStep([&] { object.setPortOpen(false); });
+        return busy(why);
     }
     side.RxCount = 0;
     return "";

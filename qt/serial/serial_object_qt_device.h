@@ -26,6 +26,11 @@ struct SerialDevice {
 // is none.
 SerialDevice FindSerialDevice(int number, const std::filesystem::path& programFolder);
 
+// The system's device for port number `number` when the program folder names
+// none: on Linux 1-8 are /dev/ttyS0-7, 9-20 /dev/ttyUSB0-11, 21-30
+// /dev/ttyACM0-9, and 31 on /dev/ttyS8 on.
+std::filesystem::path SystemSerialDevice(int number);
+
 // The stop bits to give QSerialPort for a sendable frame (FrameIsSendable).
 QSerialPort::StopBits NativeStopBits(StopBits stopBits);
 

@@ -3,6 +3,7 @@
 #include <termios.h>
 
 #include <cerrno>
+#include <climits>
 #include <chrono>
 #include <system_error>
 #include <thread>
@@ -14,6 +15,25 @@
 
 namespace tramlix::qt {
 
+// Built-in ports first, then the USB adapters a scan of 1 to 30 should find.
+std::filesystem::path SystemSerialDevice(int number) {
+    struct Range {
+        int first, last;
+        const char* device;
+        int firstIndex;
+    };
+    constexpr Range kRanges[] = {
+        {1, 8, "/dev/ttyS", 0},
+        {9, 20, "/dev/ttyUSB", 0},
+        {21, 30, "/dev/ttyACM", 0},
+        {31, INT_MAX, "/dev/ttyS", 8},
+    };
+    for (const Range& range : kRanges)
+        if (number >= range.first && number <= range.last)
+            return range.device + std::to_string(number - range.first + range.firstIndex);
+    return "/dev/ttyS" + std::to_string(number);  // no port has a number below 1
+}
+
 SerialDevice FindSerialDevice(int number, const std::filesystem::path& programFolder) {
     namespace fs = std::filesystem;
     SerialDevice device;
@@ -23,7 +43,7 @@ SerialDevice FindSerialDevice(int number, const std::filesystem::path& programFo
     const fs::path link = programFolder / device.label;
     std::error_code error;
     const bool linked = fs::symlink_status(link, error).type() != fs::file_type::not_found;
-    const fs::path path = linked ? link : fs::path("/dev/ttyS" + std::to_string(number - 1));
+    const fs::path path = linked ? link : SystemSerialDevice(number);
     device.path = PathText(path);
     const fs::path canonical = fs::canonical(path, error);
     if (error) throw PlatformError(device.describe() + ": " + ErrorText(error.value()));

@@ -55,8 +55,9 @@ void FakeSerialObject::setPortOpen(bool open) {
         return;
     }
     if (open_) throw PlatformError("already open");
-    if (!ports_.present.count(port)) throw PlatformError("no such port");
-    if (ports_.open.count(port)) throw PlatformError("port busy");
+    const std::string name = "COM" + std::to_string(port);
+    if (!ports_.present.count(port)) throw PlatformError(name + ": no such port");
+    if (ports_.open.count(port)) throw PlatformError(name + ": port busy");
     if (!FrameIsSendable(parsed_)) throw PlatformError("the device refuses the settings");
     ports_.open[port] = this;
     open_ = true;
@@ -65,6 +66,7 @@ void FakeSerialObject::setPortOpen(bool open) {
 void FakeSerialObject::setInBufferCount(int count) {
     CheckInBufferCount(count);
     if (!open_) throw PlatformError("not open");
+    if (ports_.refuseDiscard.count(port)) throw PlatformError("discarding the input failed");
     waiting.clear();
 }
 

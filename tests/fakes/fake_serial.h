@@ -19,6 +19,7 @@ struct FakePorts {
     std::set<int> present;                    // port numbers that exist
     std::map<int, FakeSerialObject*> open;    // held open, by this object
     std::map<int, std::string> sent;          // bytes written to each port
+    std::set<int> refuseDiscard;              // open, but discarding what waits fails
 };
 
 // Keeps the rules of the real serial object (the same checks of every value,

@@ -15,6 +15,7 @@
 #include "platform/path_text.h"
 #include "qt/base/cp1252.h"
 #include "qt/serial/serial_factory_qt.h"
+#include "qt/serial/serial_object_qt_device.h"
 #include "tests/qt/serial_fixture.h"
 
 namespace tramlix::test {
@@ -64,7 +65,7 @@ TEST_F(SerialObjectQtTest, MissingOrNonSerialDevicesAreRefusedWithTheirNames) {
     const Case cases[] = {
         {5, "COM5 (" + PathText(folder() / "COM5") + "): " + missing},
         {6, "COM6 (" + PathText(folder() / "COM6") + "): "},
-        {32767, "COM32767 (/dev/ttyS32766): " + missing},
+        {32767, "COM32767 (/dev/ttyS32744): " + missing},
     };
     for (const Case& c : cases) {
         auto object = makeObject();
@@ -77,6 +78,16 @@ TEST_F(SerialObjectQtTest, MissingOrNonSerialDevicesAreRefusedWithTheirNames) {
         }
         EXPECT_FALSE(object->portOpen());
     }
+}
+
+// The numbers a scan tries reach the USB adapters a machine has today.
+TEST(SystemSerialDevice, NumbersNameBuiltInPortsThenUsbAdapters) {
+    const std::pair<int, const char*> cases[] = {
+        {1, "/dev/ttyS0"},     {8, "/dev/ttyS7"},     {9, "/dev/ttyUSB0"}, {20, "/dev/ttyUSB11"},
+        {21, "/dev/ttyACM0"},  {30, "/dev/ttyACM9"},  {31, "/dev/ttyS8"},  {32767, "/dev/ttyS32744"},
+    };
+    for (const auto& [number, device] : cases)
+        EXPECT_EQ(qt::SystemSerialDevice(number), std::filesystem::path(device)) << number;
 }
 
 TEST_F(SerialObjectQtTest, OpeningDiscardsWhatWaitedBefore) {

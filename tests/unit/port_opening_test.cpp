@@ -16,8 +16,12 @@ protected:
 
 const ShownMessage kNoSettingsA{"No Comm Settings Found [PORT A].", "PORT A: Error",
                                 MsgBoxIcon::Critical};
-const ShownMessage kBusyA{"[ PORT A] !!COMM Port Is Busy or Not Available!!", "COMM Error",
-                          MsgBoxIcon::Critical};
+constexpr std::string_view kBusyLineA = "[ PORT A] !!COMM Port Is Busy or Not Available!!";
+
+// The fixed line, then why the opening failed.
+ShownMessage BusyA(std::string_view why) {
+    return {std::string(kBusyLineA) + "\n" + std::string(why), "COMM Error", MsgBoxIcon::Critical};
+}
 
 TEST_F(PortOpeningTest, StartFailures) {
     const std::string good =
@@ -27,13 +31,14 @@ TEST_F(PortOpeningTest, StartFailures) {
         ShownMessage message;
     } cases[] = {
         {"", kNoSettingsA},
-        {"par1=1\r\n", kNoSettingsA},                          // five characters
-        {"par4=75\r\n", kBusyA},                               // "75,,," is refused by the object
-        {"par5=\r\n" + good, kBusyA},                          // empty; the first key wins
-        {"InBuff=40000\r\n" + good, kBusyA},                   // beyond 16 bits
-        {"par5=70000\r\n" + good, kBusyA},
-        {"par0=x\r\n" + good, kBusyA},
-        {"par5=2\r\n" + good, kBusyA},                         // no such port
+        {"par1=1\r\n", kNoSettingsA},  // five characters
+        // "75,,," is refused by the object, which says why.
+        {"par4=75\r\n", BusyA("Invalid port settings \"75,,,\": the parity must be one of n, e, o, m, s")},
+        {"par5=\r\n" + good, BusyA("Invalid port number \"\": expected a whole number")},  // the first key wins
+        {"InBuff=40000\r\n" + good, BusyA("Invalid receive buffer size \"40000\": out of range")},
+        {"par5=70000\r\n" + good, BusyA("Invalid port number \"70000\": out of range")},
+        {"par0=x\r\n" + good, BusyA("Invalid handshaking \"x\": expected a whole number")},
+        {"par5=2\r\n" + good, BusyA("COM2: no such port")},
     };
     for (const auto& c : cases) {
         Settings(c.lines);
@@ -44,6 +49,16 @@ TEST_F(PortOpeningTest, StartFailures) {
         EXPECT_FALSE(logic.comm->portOpen());
         EXPECT_EQ(logic.RxCountA, 9) << "a failed opening changes no counter";
     }
+}
+
+TEST_F(PortOpeningTest, AFailureAfterTheOpeningLeavesThePortFree) {
+    Settings("par5=1\r\npar4=9600\r\npar3=n\r\npar2=8\r\npar1=1\r\npar0=0\r\nInBuff=2048\r\n"
+             "OutBuff=2048\r\n");
+    w.serialFactory.ports.refuseDiscard = {1};
+    EXPECT_EQ(logic.START(), "NoComm");
+    EXPECT_THAT(w.dialogs.messages, ElementsAre(BusyA("discarding the input failed")));
+    EXPECT_FALSE(logic.comm->portOpen());
+    EXPECT_THAT(w.serialFactory.ports.open, IsEmpty()) << "the device is not left held";
 }
 
 TEST_F(PortOpeningTest, PortBTextsAndCounter) {
@@ -120,7 +135,7 @@ TEST_F(PortOpeningTest, ObjectThatCannotBeCreated) {
     ZarUdovAduduzi broken(w.controls, services);
     Settings(std::string(kBothPorts));
     EXPECT_EQ(broken.START(), "NoComm");
-    EXPECT_THAT(w.dialogs.messages, ElementsAre(kBusyA));
+    EXPECT_THAT(w.dialogs.messages, ElementsAre(BusyA("no serial")));
     broken.CheckAvailablePort(w.CmbCommPort);
     EXPECT_THAT(w.CmbCommPort.items, IsEmpty());
 }

@@ -162,7 +162,8 @@ TEST_F(PortPanelsTest, SaveWithAFailingPortShowsTheMessageThenFocusesAndCollapse
     };
     w.CmdSaveCOMM1.Click();
     EXPECT_THAT(w.dialogs.messages,
-                ElementsAre(ShownMessage{"[ PORT A] !!COMM Port Is Busy or Not Available!!",
+                ElementsAre(ShownMessage{"[ PORT A] !!COMM Port Is Busy or Not Available!!\n"
+                                         "Invalid port number \"\": expected a whole number",
                                          "COMM Error", MsgBoxIcon::Critical}));
     EXPECT_FALSE(focusedDuringMessage);
     EXPECT_EQ(heightDuringMessage, 1815);

@@ -156,7 +156,8 @@ TEST_F(StartupTest, PortBFailingIsScannedWithoutClosingPortA) {
     logic.Form_Load();
 
     EXPECT_THAT(w.dialogs.messages,
-                ElementsAre(ShownMessage{"[ PORT B] !!COMM Port Is Busy or Not Available!!",
+                ElementsAre(ShownMessage{"[ PORT B] !!COMM Port Is Busy or Not Available!!\n"
+                                         "COM2: no such port",
                                          "COMM Error", MsgBoxIcon::Critical}));
     EXPECT_TRUE(logic.comm->portOpen()) << "the scan leaves Port A open";
     EXPECT_THAT(w.CmbCommPort2.items, ElementsAre("3")) << "Port A's port is held, so not listed";
