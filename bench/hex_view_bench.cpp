@@ -180,6 +180,7 @@ int main(int argc, char** argv) {
         const auto start = Clock::now();
         // The command after its dialog: font, empty text, the load.
         w.c.TxtDisp2.setSelFontSize(12);
+        w.c.TxtDisp2.setFitColumns(69);
         w.c.TxtDisp2.setFontName("Courier New");
         w.c.TxtDisp2.setText("");
         tramlix::LoadFileHexView(w, program.workspace(), file);

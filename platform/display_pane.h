@@ -53,6 +53,10 @@ public:
     virtual void setSelFontSize(int points) = 0;
     // "Courier New" is fixed-pitch; a substitute is, too.
     virtual void setFontName(std::string_view name) = 0;
+    // A fixed-pitch font shows smaller than its size, as little as needed, where
+    // a row would otherwise hold fewer than `columns` characters; 0 (the start)
+    // always shows the size set. Proportional fonts always show their size.
+    virtual void setFitColumns(std::size_t columns) = 0;
     // Locked: the user can select, scroll and copy but not type or paste.
     // Unlocked, the pane's own Enter puts CR LF in place of the selection.
     // The pane starts locked.

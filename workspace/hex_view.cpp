@@ -140,6 +140,7 @@ void LdHexView_Click(ZarUdovAduduzi& w, Workspace& ws) {
     dlgLoad.ShowOpen(w.services.dialogs);
     if (dlgLoad.FileName.empty()) return;
     w.c.TxtDisp2.setSelFontSize(12);
+    w.c.TxtDisp2.setFitColumns(kHexLineSize - 2);  // a dump line whole on its row
     w.c.TxtDisp2.setFontName("Courier New");
     w.c.TxtDisp2.setText("");
     LoadFileHexView(w, ws, dlgLoad.FileName);  // a copy: a load run inside this one may choose another

@@ -50,6 +50,19 @@ QFont ResolvePaneFont(std::string_view name, qreal points) {
     return font;
 }
 
+QFont FitPaneFont(QFont font, std::size_t columns, int pixels) {
+    if (!QFontInfo(font).fixedPitch()) return font;
+    const auto rowWidth = [&] {
+        // Rounded as the rows are laid out (MeasurePaneGlyphs).
+        return columns * static_cast<std::uint64_t>(
+                             std::lround(QFontMetricsF(font).horizontalAdvance(QLatin1Char('0')) * kSubPixels));
+    };
+    const auto room = static_cast<std::uint64_t>(std::max(0, pixels)) * kSubPixels;
+    for (int size = QFontInfo(font).pixelSize(); size > 1 && rowWidth() > room;)
+        font.setPixelSize(--size);
+    return font;
+}
+
 PaneGlyphs MeasurePaneGlyphs(const QFont& font) {
     const QFontMetricsF metrics(font);
     PaneGlyphs g;

@@ -28,6 +28,10 @@ struct PaneGlyphs {
 
 PaneGlyphs MeasurePaneGlyphs(const QFont& font);
 
+// A fixed-pitch font made smaller, a pixel at a time, until `columns`
+// characters fit in `pixels`; any other font as it is.
+QFont FitPaneFont(QFont font, std::size_t columns, int pixels);
+
 inline constexpr int kSubPixels = 64;
 inline constexpr int kTextMargin = 2;  // pixels left and right of the rows
 

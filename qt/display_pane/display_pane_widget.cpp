@@ -97,12 +97,19 @@ void DisplayPaneWidget::setFontName(std::string_view name) {
     applyFont();
 }
 
+void DisplayPaneWidget::setFitColumns(std::size_t columns) {
+    fitColumns_ = columns;
+    applyFont();
+}
+
 void DisplayPaneWidget::setFocus() { QWidget::setFocus(Qt::OtherFocusReason); }
 
 // ---- layout and view
 
 void DisplayPaneWidget::applyFont() {
     font_ = ResolvePaneFont(fontName_, fontPoints_);
+    fittedFor_ = viewport()->width();
+    if (fitColumns_ > 0) font_ = FitPaneFont(font_, fitColumns_, textWidth());
     glyphs_ = MeasurePaneGlyphs(font_);
     markRowsStale(keptTop());
     scheduleRefresh();
@@ -113,8 +120,10 @@ std::size_t DisplayPaneWidget::keptTop() const {
     return rowsStale_ || topPending_ ? staleTop_ : index_.rowStart(topRow());
 }
 
+int DisplayPaneWidget::textWidth() const { return std::max(0, viewport()->width() - 2 * kTextMargin); }
+
 std::uint64_t DisplayPaneWidget::wrapWidth() const {
-    const int pixels = viewport()->width() - 2 * kTextMargin;
+    const int pixels = textWidth();
     // A pane squeezed to nothing would hold a row per byte.
     const std::uint64_t least = 8 * std::uint64_t{glyphs_.widest};
     return std::max<std::uint64_t>(least, std::uint64_t(std::max(0, pixels)) * kSubPixels);
@@ -196,6 +205,7 @@ void DisplayPaneWidget::showPending() {
 
 void DisplayPaneWidget::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
+    if (fitColumns_ > 0 && viewport()->width() != fittedFor_) applyFont();
     if (!rowsStale_ && wrapWidth() != laidOutWidth_) markRowsStale(keptTop());
     refresh();
 }

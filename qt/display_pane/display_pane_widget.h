@@ -34,6 +34,7 @@ public:
     std::string selText() const override;
     void setSelFontSize(int points) override;
     void setFontName(std::string_view name) override;
+    void setFitColumns(std::size_t columns) override;
     void setLocked(bool locked) override { locked_ = locked; }
     bool locked() const override { return locked_; }
     void setFocus() override;
@@ -61,6 +62,7 @@ protected:
 private:
     // Layout and view (display_pane_widget.cpp).
     void applyFont();
+    int textWidth() const;  // pixels between the margins
     std::uint64_t wrapWidth() const;
     void textReplaced();
     void markRowsStale(std::size_t keepAtTop);
@@ -113,6 +115,8 @@ private:
 
     std::string fontName_ = "MS Sans Serif";
     qreal fontPoints_ = 8.25;
+    std::size_t fitColumns_ = 0;
+    int fittedFor_ = -1;  // the viewport width the font was fitted to
     QFont font_;
     PaneGlyphs glyphs_;
     std::uint64_t laidOutWidth_ = 0;

@@ -26,6 +26,7 @@ public:
 
     void setSelFontSize(int points) override { fontSize = points; }
     void setFontName(std::string_view name) override { fontName = name; }
+    void setFitColumns(std::size_t columns) override { fitColumns = columns; }
     void setLocked(bool locked) override { locked_ = locked; }
     bool locked() const override { return locked_; }
     void setFocus() override { focused = true; }
@@ -40,6 +41,7 @@ public:
     // What the logic set, for the tests to read; empty and 0 until set.
     std::string fontName;
     int fontSize = 0;
+    std::size_t fitColumns = 0;
     bool focused = false;
     // The capacity of the text when it came as a TextBuffer; empty when it
     // came as a string.

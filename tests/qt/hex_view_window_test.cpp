@@ -93,7 +93,7 @@ TEST_F(HexViewWindowTest, LoadedFileShowsAsItsDumpInAFixedPitchFont) {
     EXPECT_TRUE(Pane() == PlainDump(data));
     auto& pane = program.window().find<DisplayPaneWidget>("TxtDisp2");
     EXPECT_TRUE(QFontInfo(pane.paneFont()).fixedPitch());
-    EXPECT_GT(pane.rowCount(), 5000u / 16);
+    EXPECT_EQ(pane.rowCount(), 5000u / 16 + 1) << "every dump line whole on one row";
     EXPECT_TRUE(program.logic().HexViewLoaded);
     EXPECT_TRUE(program.window().controls().CNTStatus.caption().ends_with(" | " + PathText(path)));
     EXPECT_FALSE(progress().window().isVisible());

@@ -114,6 +114,7 @@ TEST_F(HexViewTest, CommandSetsTheDialogTheFontAndTheStatusLine) {
     EXPECT_EQ(shown.options.flags, 2052);
     EXPECT_EQ(w.TxtDisp2.fontSize, 12);
     EXPECT_EQ(w.TxtDisp2.fontName, "Courier New");
+    EXPECT_EQ(w.TxtDisp2.fitColumns, 69u) << "a dump line whole on its row";
     EXPECT_EQ(w.CNTStatus.caption(), "status | " + PathText(path));
     EXPECT_EQ(w.prgProgress.max(), 1);
     EXPECT_EQ(w.prgProgress.value(), 1);
@@ -229,6 +230,7 @@ TEST_F(HexViewTest, MissingFileLeavesAnEmptyDisplay) {
     LoadHexView(path);
     EXPECT_EQ(Pane(), "");
     EXPECT_EQ(w.TxtDisp2.fontName, "Courier New");
+    EXPECT_EQ(w.TxtDisp2.fitColumns, 69u) << "a dump line whole on its row";
     EXPECT_EQ(w.CNTStatus.caption(), "status | " + PathText(path));
     EXPECT_FALSE(w.frmProgress.loaded);  // never shown
     EXPECT_TRUE(logic.HexViewLoaded);
