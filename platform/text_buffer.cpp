@@ -97,9 +97,7 @@ void TextBuffer::replace(std::size_t pos, std::size_t removed, std::string_view 
 void TextBuffer::reserve(std::size_t size) {
     const std::size_t capacity = std::max(size, this->size());
     if (capacity == 0 || (grown_ && capacity <= capacity_)) return;
-    // Written once from end to end, where the system would first have to make
-    // room for large pages (measured: a first hex view 0.3 s slower with them).
-    growTo(capacity, false);
+    growTo(capacity);
 }
 
 // Makes room for `needed` bytes in growable memory, in steps that double.
@@ -108,17 +106,18 @@ void TextBuffer::makeRoom(std::size_t needed) {
     std::size_t capacity = std::max(kFirstCapacity, capacity_);
     while (capacity < needed) capacity *= 2;
     try {
-        growTo(capacity, true);
+        growTo(capacity);
     } catch (const std::bad_alloc&) {
-        growTo(needed, true);  // where memory is short, the step is a luxury
+        growTo(needed);  // where memory is short, the step is a luxury
     }
 }
 
-// Grows the block to `capacity` bytes, moving an adopted text into it.
-void TextBuffer::growTo(std::size_t capacity, bool largePages) {
+// Grows the block to `capacity` bytes, moving an adopted text into it. Large
+// pages make fresh memory cost about half as much to fault in.
+void TextBuffer::growTo(std::size_t capacity) {
     if (warmer_) warmer_->Release();  // the block may move
     char* block = GrowBytes(grown_, capacity_, capacity);
-    if (largePages) AdviseLargePages(block, capacity);
+    AdviseLargePages(block, capacity);
     if (!grown_) {
         std::memcpy(block, adopted_.data(), adopted_.size());
         size_ = adopted_.size();

@@ -53,7 +53,7 @@ public:
 private:
     void releaseAll();
     void makeRoom(std::size_t needed);
-    void growTo(std::size_t capacity, bool largePages);
+    void growTo(std::size_t capacity);
     void warmAhead();
 
     std::string adopted_;
