@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
 
 #include "platform/dialogs.h"
@@ -29,8 +30,10 @@ private:
     QPointer<QWidget> parent_;
 };
 
-// "Text (*.txt)|*.txt|All (*.*)|*.*|" to Qt's "Text (*.txt) (*.txt);;All (*.*) (*)".
-QString FileDialogFilter(std::string_view filter);
+// "Text (*.txt)|*.txt|All|*.*|" to Qt's name filters, for a dialog that hides
+// their last "(...)": "Text (*.txt) (*.txt)" and "All (*.*) (*)". A description
+// shows its patterns once: they are added where it does not end in them.
+QStringList FileDialogFilters(std::string_view filter);
 
 // ".txt" to "txt"; nothing for ".*" or an empty extension.
 QString DefaultSuffix(std::string_view defaultExt);

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFileSystemModel>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "qt/kit/kit_text_box.h"
 #include "qt/services/dialogs_qt.h"
@@ -90,14 +95,35 @@ TEST(DialogsQt, InputBoxGivesTheAnswerOrNothingOnCancel) {
     EXPECT_EQ(dialogs.InputBox("Please Enter Decimal Number", "Title", "5"), std::nullopt);
 }
 
-TEST(DialogsQt, FileFiltersBecomeQtFilters) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"Plain Text Files (*.txt)|*.txt|", "Plain Text Files (*.txt) (*.txt)"},
-        {"All files (*.*)|*.*|", "All files (*.*) (*)"},  // also names without a dot
-        {"Some|*.a;*.b|Other|*.c", "Some (*.a *.b);;Other (*.c)"},
-        {"", ""},
+// What the file dialog shows for each entry of a filter, and the patterns Qt
+// reads from the first entry (it reads them from the last "(...)" of the text
+// it is given).
+TEST(DialogsQt, FileFiltersShowEachDescriptionWithItsPatternsOnce) {
+    struct Case {
+        const char* filter;
+        std::vector<std::string> shown;
+        std::vector<std::string> patterns;
     };
-    for (const auto& [vb, qt] : cases) EXPECT_EQ(FileDialogFilter(vb), qt) << vb;
+    const Case cases[] = {
+        {"Plain Text Files (*.txt)|*.txt|", {"Plain Text Files (*.txt)"}, {"*.txt"}},
+        {"All files (*.*)|*.*|", {"All files (*.*)"}, {"*"}},  // also names without a dot
+        {"Some|*.a;*.b|Other (*.c)|*.c", {"Some (*.a;*.b)", "Other (*.c)"}, {"*.a", "*.b"}},
+        {"Named (*.x)|*.y|", {"Named (*.x) (*.y)"}, {"*.y"}},  // the description shows others
+    };
+    DialogsQt dialogs;
+    for (const Case& c : cases) {
+        std::vector<std::string> shown, patterns;
+        WhenShown<QFileDialog>([&](QFileDialog& dialog) {
+            if (auto* types = dialog.findChild<QComboBox*>("fileTypeCombo"))
+                for (int i = 0; i < types->count(); ++i) shown.push_back(types->itemText(i).toStdString());
+            if (auto* files = dialog.findChild<QFileSystemModel*>())
+                for (const QString& pattern : files->nameFilters()) patterns.push_back(pattern.toStdString());
+            dialog.reject();
+        });
+        dialogs.OpenFile({{}, ".*", c.filter, 0});
+        EXPECT_EQ(shown, c.shown) << c.filter;
+        EXPECT_EQ(patterns, c.patterns) << c.filter;
+    }
 }
 
 }  // namespace
