@@ -85,6 +85,11 @@ std::filesystem::path DialogsQt::SaveFile(const FileDialogOptions& options) {
 
 std::filesystem::path DialogsQt::ShowFileDialog(const FileDialogOptions& options, bool save) {
     QFileDialog dialog(parent_);
+    // Qt's own dialog, with icons and types told by name: the system's dialog and
+    // Qt's icon provider read files to tell their types. Set before the dialog
+    // looks at any file: it has looked only at the folders on its way so far.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setIconProvider(&icons_);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::AnyFile);  // a name that does not exist yet is taken
     // What is chosen is appended to, never replaced, so there is nothing to confirm.

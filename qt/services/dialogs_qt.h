@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "platform/dialogs.h"
+#include "qt/services/name_only_icons.h"
 
 namespace tramlix::qt {
 
@@ -28,6 +29,7 @@ private:
     std::filesystem::path ShowFileDialog(const FileDialogOptions& options, bool save);
 
     QPointer<QWidget> parent_;
+    NameOnlyIcons icons_;
 };
 
 // "Text (*.txt)|*.txt|All|*.*|" to Qt's name filters, for a dialog that hides
