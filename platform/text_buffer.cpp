@@ -17,12 +17,18 @@ constexpr std::size_t kWarmFrom = std::size_t{8} << 20;
 // Texts this big are freed on a thread of their own.
 constexpr std::size_t kReleaseAsideFrom = std::size_t{32} << 20;
 
+// Where the text ends is marked only in a build for the memory checks: an
+// append costs nothing more elsewhere.
+void MarkEnd(char* block, std::size_t capacity, std::size_t oldEnd, std::size_t newEnd) {
+    if constexpr (TRAMLIX_HEAP_TEXT) MarkTextEnd(block, capacity, oldEnd, newEnd);
+}
+
 }  // namespace
 
 TextBuffer::~TextBuffer() {
     warmer_.reset();
     if (releaser_.joinable()) releaser_.join();
-    MarkTextEnd(grown_, capacity_, size_, capacity_);
+    MarkEnd(grown_, capacity_, size_, capacity_);
     ReleaseBytes(grown_, capacity_);
 }
 
@@ -58,7 +64,7 @@ void TextBuffer::releaseAll() {
     adopted_.clear();
     char* grown = std::exchange(grown_, nullptr);
     const std::size_t capacity = std::exchange(capacity_, 0);
-    MarkTextEnd(grown, capacity, std::exchange(size_, 0), capacity);
+    MarkEnd(grown, capacity, std::exchange(size_, 0), capacity);
     if (adopted.capacity() + capacity >= kReleaseAsideFrom) {
         if (releaser_.joinable()) releaser_.join();
         try {
@@ -89,10 +95,10 @@ void TextBuffer::replace(std::size_t pos, std::size_t removed, std::string_view 
     if (removed == 0 && bytes.empty()) return;
     const std::size_t newSize = oldSize - removed + bytes.size();
     makeRoom(std::max(newSize, oldSize));
-    MarkTextEnd(grown_, capacity_, oldSize, std::max(newSize, oldSize));
+    MarkEnd(grown_, capacity_, oldSize, std::max(newSize, oldSize));
     std::memmove(grown_ + pos + bytes.size(), grown_ + pos + removed, oldSize - pos - removed);
     if (!bytes.empty()) std::memcpy(grown_ + pos, bytes.data(), bytes.size());
-    MarkTextEnd(grown_, capacity_, std::max(newSize, oldSize), newSize);
+    MarkEnd(grown_, capacity_, std::max(newSize, oldSize), newSize);
     size_ = newSize;
     if (warmer_) warmer_->Reached(size_);
 }
@@ -120,7 +126,7 @@ void TextBuffer::makeRoom(std::size_t needed) {
 // Grows the block to `capacity` bytes, moving an adopted text into it.
 void TextBuffer::growTo(std::size_t capacity, bool largePages) {
     if (warmer_) warmer_->Release();  // the block may move
-    MarkTextEnd(grown_, capacity_, size_, capacity_);
+    MarkEnd(grown_, capacity_, size_, capacity_);
     char* block = GrowBytes(grown_, capacity_, capacity);
     if (largePages) AdviseLargePages(block, capacity);
     if (!grown_) {
@@ -128,7 +134,7 @@ void TextBuffer::growTo(std::size_t capacity, bool largePages) {
         size_ = adopted_.size();
         std::string().swap(adopted_);
     }
-    MarkTextEnd(block, capacity, capacity, size_);
+    MarkEnd(block, capacity, capacity, size_);
     grown_ = block;
     capacity_ = capacity;
     warmAhead();
