@@ -36,7 +36,8 @@ void ReleaseBytes(char* block, std::size_t) { std::free(block); }
 void MarkTextEnd(char* block, std::size_t capacity, std::size_t oldEnd, std::size_t newEnd) {
     if (!block || oldEnd == newEnd) return;
 #ifdef TRAMLIX_ASAN
-    __sanitizer_annotate_contiguous_container(block, block + capacity, block + oldEnd, block + newEnd);
+    __sanitizer_annotate_contiguous_container(block, block + capacity, block + oldEnd,
+                                              block + newEnd);
 #endif
 #ifdef TRAMLIX_VALGRIND
     if (newEnd < oldEnd)

@@ -29,8 +29,7 @@ QString DialogTitle(std::string_view title) {
     return title.empty() ? QApplication::applicationName() : BytesToQString(title);
 }
 
-// A pattern list as given ("*.a;*.b") and as Qt takes it ("*.a *.b"); "*.*"
-// means every file, also one without a dot in its name.
+// An entry's patterns, "*.a;*.b", one by one.
 QStringList Patterns(const QString& patterns) {
     QStringList out;
     for (const QString& pattern : patterns.split(';', Qt::SkipEmptyParts))
@@ -38,9 +37,12 @@ QStringList Patterns(const QString& patterns) {
     return out;
 }
 
+// As Qt takes them, "*.a *.b"; "*.*" means every file, also one without a dot
+// in its name.
 QString QtPatterns(const QStringList& patterns) {
     QStringList out;
-    for (const QString& pattern : patterns) out << (pattern == QLatin1String("*.*") ? QStringLiteral("*") : pattern);
+    for (const QString& pattern : patterns)
+        out << (pattern == QLatin1String("*.*") ? QStringLiteral("*") : pattern);
     return out.join(' ');
 }
 
@@ -133,7 +135,8 @@ QStringList FileDialogFilters(std::string_view filter) {
         if (parts[i].isEmpty() && parts[i + 1].isEmpty()) continue;
         const QStringList patterns = Patterns(parts[i + 1]);
         QString shown = parts[i];
-        if (!ShowsPatterns(shown, patterns)) shown += QStringLiteral(" (") + patterns.join(';') + QLatin1Char(')');
+        if (!ShowsPatterns(shown, patterns))
+            shown += QStringLiteral(" (") + patterns.join(';') + QLatin1Char(')');
         filters << shown + QStringLiteral(" (") + QtPatterns(patterns) + QLatin1Char(')');
     }
     return filters;

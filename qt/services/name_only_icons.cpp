@@ -13,7 +13,8 @@ QIcon NameOnlyIcons::icon(const QFileInfo& info) const {
 // "Drive", "Unknown".
 QString NameOnlyIcons::type(const QFileInfo& info) const {
     if (!info.isFile() || info.isRoot()) return QFileIconProvider::type(info);
-    const QMimeType byName = mimeTypes_.mimeTypeForFile(info.fileName(), QMimeDatabase::MatchExtension);
+    const QMimeType byName =
+        mimeTypes_.mimeTypeForFile(info.fileName(), QMimeDatabase::MatchExtension);
     return byName.comment().isEmpty() ? byName.name() : byName.comment();
 }
 

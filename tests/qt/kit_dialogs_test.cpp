@@ -184,9 +184,11 @@ TEST(DialogsQt, FileFiltersShowEachDescriptionWithItsPatternsOnce) {
         std::vector<std::string> shown, patterns;
         WhenShown<QFileDialog>([&](QFileDialog& dialog) {
             if (auto* types = dialog.findChild<QComboBox*>("fileTypeCombo"))
-                for (int i = 0; i < types->count(); ++i) shown.push_back(types->itemText(i).toStdString());
+                for (int i = 0; i < types->count(); ++i)
+                    shown.push_back(types->itemText(i).toStdString());
             if (auto* files = dialog.findChild<QFileSystemModel*>())
-                for (const QString& pattern : files->nameFilters()) patterns.push_back(pattern.toStdString());
+                for (const QString& pattern : files->nameFilters())
+                    patterns.push_back(pattern.toStdString());
             dialog.reject();
         });
         dialogs.OpenFile({{}, ".*", c.filter, 0});
