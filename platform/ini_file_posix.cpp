@@ -2,7 +2,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstddef>
 
 #include "platform/ini_file.h"
@@ -15,8 +14,8 @@ bool ReadAll(int fd, std::string& bytes, std::size_t expected) {
     std::size_t done = 0;
     for (;;) {
         if (done == out.size()) out.resize(out.size() * 2);
+        // Interrupted (a termination signal): the read fails rather than wait again.
         const ssize_t n = ::read(fd, out.data() + done, out.size() - done);
-        if (n < 0 && errno == EINTR) continue;
         if (n < 0) return false;
         if (n == 0) break;
         done += static_cast<std::size_t>(n);
@@ -45,8 +44,7 @@ bool WriteNewFileDurably(const std::filesystem::path& file, std::string_view byt
     bool ok = true;
     for (std::size_t done = 0; ok && done < bytes.size();) {
         const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        ok = n > 0;
+        ok = n > 0;  // interrupted too: the file is left as it was
         if (ok) done += static_cast<std::size_t>(n);
     }
     ok = ::fsync(fd) == 0 && ok;

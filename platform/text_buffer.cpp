@@ -17,11 +17,18 @@ constexpr std::size_t kWarmFrom = std::size_t{8} << 20;
 // Texts this big are freed on a thread of their own.
 constexpr std::size_t kReleaseAsideFrom = std::size_t{32} << 20;
 
+// Where the text ends is marked only in a build for the memory checks: an
+// append costs nothing more elsewhere.
+void MarkEnd(char* block, std::size_t capacity, std::size_t oldEnd, std::size_t newEnd) {
+    if constexpr (TRAMLIX_HEAP_TEXT) MarkTextEnd(block, capacity, oldEnd, newEnd);
+}
+
 }  // namespace
 
 TextBuffer::~TextBuffer() {
     warmer_.reset();
     if (releaser_.joinable()) releaser_.join();
+    MarkEnd(grown_, capacity_, size_, capacity_);
     ReleaseBytes(grown_, capacity_);
 }
 
@@ -57,7 +64,7 @@ void TextBuffer::releaseAll() {
     adopted_.clear();
     char* grown = std::exchange(grown_, nullptr);
     const std::size_t capacity = std::exchange(capacity_, 0);
-    size_ = 0;
+    MarkEnd(grown, capacity, std::exchange(size_, 0), capacity);
     if (adopted.capacity() + capacity >= kReleaseAsideFrom) {
         if (releaser_.joinable()) releaser_.join();
         try {
@@ -88,8 +95,10 @@ void TextBuffer::replace(std::size_t pos, std::size_t removed, std::string_view 
     if (removed == 0 && bytes.empty()) return;
     const std::size_t newSize = oldSize - removed + bytes.size();
     makeRoom(std::max(newSize, oldSize));
+    MarkEnd(grown_, capacity_, oldSize, std::max(newSize, oldSize));
     std::memmove(grown_ + pos + bytes.size(), grown_ + pos + removed, oldSize - pos - removed);
     if (!bytes.empty()) std::memcpy(grown_ + pos, bytes.data(), bytes.size());
+    MarkEnd(grown_, capacity_, std::max(newSize, oldSize), newSize);
     size_ = newSize;
     if (warmer_) warmer_->Reached(size_);
 }
@@ -116,6 +125,7 @@ void TextBuffer::makeRoom(std::size_t needed) {
 // pages make fresh memory cost about half as much to fault in.
 void TextBuffer::growTo(std::size_t capacity) {
     if (warmer_) warmer_->Release();  // the block may move
+    MarkEnd(grown_, capacity_, size_, capacity_);
     char* block = GrowBytes(grown_, capacity_, capacity);
     AdviseLargePages(block, capacity);
     if (!grown_) {
@@ -123,6 +133,7 @@ void TextBuffer::growTo(std::size_t capacity) {
         size_ = adopted_.size();
         std::string().swap(adopted_);
     }
+    MarkEnd(block, capacity, capacity, size_);
     grown_ = block;
     capacity_ = capacity;
     warmAhead();

@@ -12,7 +12,8 @@ namespace tramlix {
 
 // The display pane's bytes. A flood appends to it for hours, so growing must
 // never copy what is already there: the bytes live in memory that the system
-// can enlarge in place (on Linux by remapping pages). A whole string handed
+// can enlarge in place (on Linux by remapping pages; a build for the memory
+// checks, TRAMLIX_HEAP_TEXT, keeps them on the heap). A whole string handed
 // over is adopted as it is, without a copy; the first change after that moves
 // it into growable memory. A big text is therefore built in a TextBuffer of
 // its own and moved in: it is in growable memory from the start. A big text
@@ -70,6 +71,10 @@ private:
 // moving pages rather than bytes where it can; it throws std::bad_alloc.
 char* GrowBytes(char* block, std::size_t oldCapacity, std::size_t newCapacity);
 void ReleaseBytes(char* block, std::size_t capacity);
+// The text in `block` now ends at `newEnd` instead of `oldEnd` (a block fresh
+// from GrowBytes ends at its capacity): where the memory checks can see the
+// block, the bytes past the end are marked as not to be touched.
+void MarkTextEnd(char* block, std::size_t capacity, std::size_t oldEnd, std::size_t newEnd);
 
 // Asks for large pages for [data, data + size); a hint, nothing more.
 void AdviseLargePages(char* data, std::size_t size);

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <algorithm>
+#include <utility>
 
 #include "qt/base/key_codes.h"
 #include "qt/display_pane/display_pane_widget.h"
@@ -152,6 +153,7 @@ void DisplayPaneWidget::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
     ensureRows();
     selecting_ = true;
+    doubleClicked_ = false;
     goalValid_ = false;
     moveCaret(positionAt(at, true), event->modifiers() & Qt::ShiftModifier);
 }
@@ -175,6 +177,8 @@ void DisplayPaneWidget::mouseMoveEvent(QMouseEvent* event) {
 void DisplayPaneWidget::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton || !selecting_) return;
     selecting_ = false;
+    // A rich text box raises Click for the first click of a double-click only.
+    if (std::exchange(doubleClicked_, false)) return;
     if (events.Click) events.Click();
 }
 
@@ -184,6 +188,7 @@ void DisplayPaneWidget::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
     ensureRows();
     selecting_ = true;
+    doubleClicked_ = true;
     selectWordAt(positionAt(at, false));
 }
 

@@ -130,6 +130,7 @@ private:
     bool caretPending_ = false;  // bring the caret into view at the next refresh
     bool caretShown_ = true;
     bool selecting_ = false;     // the left button is down
+    bool doubleClicked_ = false; // its release ends a double-click, which raises no Click
     std::uint64_t goalX_ = 0;    // where Up and Down aim, in 1/64 pixel
     bool goalValid_ = false;
 };

@@ -1,8 +1,10 @@
 #include "qt/kit/kit_check_button.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
+#include <utility>
 
 namespace tramlix::qt {
 namespace {
@@ -38,6 +40,28 @@ void KitCheckButton::setValue(int value) {
 }
 
 QSize KitCheckButton::sizeHint() const { return {13, 13}; }
+
+void KitCheckButton::setCaptionLabel(QWidget& label) {
+    if (captionLabel_) captionLabel_->removeEventFilter(this);
+    captionLabel_ = &label;
+    label.installEventFilter(this);
+}
+
+// The label keeps its own handling of the mouse; the button only listens.
+bool KitCheckButton::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != captionLabel_) return false;
+    if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonRelease)
+        return false;
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (mouse->button() != Qt::LeftButton) return false;
+    if (event->type() == QEvent::MouseButtonPress) {
+        captionPressed_ = true;
+    } else if (std::exchange(captionPressed_, false) &&
+               captionLabel_->rect().contains(mouse->position().toPoint())) {
+        click();  // does nothing while the button is disabled
+    }
+    return false;
+}
 
 void KitCheckButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);

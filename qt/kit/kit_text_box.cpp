@@ -2,6 +2,7 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <algorithm>
 #include <limits>
 
 #include "qt/base/cp1252.h"
@@ -9,6 +10,19 @@
 #include "qt/kit/kit_events.h"
 
 namespace tramlix::qt {
+namespace {
+
+// The characters in the first `units` UTF-16 units of `text`, a surrogate pair
+// counting as one, as QStringToBytes makes one byte of it.
+std::size_t CharactersBefore(const QString& text, qsizetype units) {
+    units = std::clamp<qsizetype>(units, 0, text.size());
+    std::size_t characters = 0;
+    for (qsizetype i = 0; i < units; ++i, ++characters)
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) ++i;
+    return characters;
+}
+
+}  // namespace
 
 KitTextBox::KitTextBox(QWidget* parent) : KitControl(parent) {
     setMaxLength(std::numeric_limits<int>::max());
@@ -27,10 +41,14 @@ void KitTextBox::setText(std::string_view text) {
 }
 
 std::string KitTextBox::selText() const {
-    // One byte per character, so the selection's place is the same in both.
-    const auto start = static_cast<std::size_t>(std::max(selectionStart(), 0));
-    if (selectionStart() < 0 || start >= bytes_.size()) return {};
-    return bytes_.substr(start, static_cast<std::size_t>(selectionLength()));
+    if (selectionStart() < 0) return {};
+    // The bytes hold one byte per character; Qt counts UTF-16 units, two for a
+    // character outside the basic plane.
+    const QString shown = QLineEdit::text();
+    const std::size_t start = CharactersBefore(shown, selectionStart());
+    const std::size_t end = CharactersBefore(shown, selectionEnd());
+    if (start >= bytes_.size()) return {};
+    return bytes_.substr(start, end - start);
 }
 
 void KitTextBox::focusInEvent(QFocusEvent* event) {

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include "qt/base/cp1252.h"
@@ -28,14 +29,30 @@ QString DialogTitle(std::string_view title) {
     return title.empty() ? QApplication::applicationName() : BytesToQString(title);
 }
 
-// "*.*" means every file, also one without a dot in its name.
-QString Patterns(const QString& patterns) {
+// An entry's patterns, "*.a;*.b", one by one.
+QStringList Patterns(const QString& patterns) {
     QStringList out;
-    for (const QString& pattern : patterns.split(';', Qt::SkipEmptyParts)) {
-        const QString trimmed = pattern.trimmed();
-        out << (trimmed == QLatin1String("*.*") ? QStringLiteral("*") : trimmed);
-    }
+    for (const QString& pattern : patterns.split(';', Qt::SkipEmptyParts))
+        if (!pattern.trimmed().isEmpty()) out << pattern.trimmed();
+    return out;
+}
+
+// As Qt takes them, "*.a *.b"; "*.*" means every file, also one without a dot
+// in its name.
+QString QtPatterns(const QStringList& patterns) {
+    QStringList out;
+    for (const QString& pattern : patterns)
+        out << (pattern == QLatin1String("*.*") ? QStringLiteral("*") : pattern);
     return out.join(' ');
+}
+
+// Whether a description ends in its own patterns, "Text (*.txt)", as Qt would read them.
+bool ShowsPatterns(const QString& description, const QStringList& patterns) {
+    static const QRegularExpression trailing(QStringLiteral(R"(\(([^()]*)\)\s*$)"));
+    const QRegularExpressionMatch match = trailing.match(description);
+    if (!match.hasMatch()) return false;
+    static const QRegularExpression separators(QStringLiteral("[ ;]"));
+    return match.captured(1).split(separators, Qt::SkipEmptyParts) == patterns;
 }
 
 }  // namespace
@@ -70,12 +87,20 @@ std::filesystem::path DialogsQt::SaveFile(const FileDialogOptions& options) {
 
 std::filesystem::path DialogsQt::ShowFileDialog(const FileDialogOptions& options, bool save) {
     QFileDialog dialog(parent_);
+    // Qt's own dialog, with icons and types told by name: the system's dialog and
+    // Qt's icon provider read files to tell their types. Set before the dialog
+    // looks at any file: it has looked only at the folders on its way so far.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setIconProvider(&icons_);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::AnyFile);  // a name that does not exist yet is taken
     // What is chosen is appended to, never replaced, so there is nothing to confirm.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    const QString filters = FileDialogFilter(options.filter);
-    if (!filters.isEmpty()) dialog.setNameFilters(filters.split(QStringLiteral(";;")));
+    const QStringList filters = FileDialogFilters(options.filter);
+    if (!filters.isEmpty()) {
+        dialog.setOption(QFileDialog::HideNameFilterDetails);
+        dialog.setNameFilters(filters);
+    }
     dialog.setDefaultSuffix(DefaultSuffix(options.defaultExt));
     if (!options.fileName.empty())
         dialog.selectFile(QString::fromStdU16String(options.fileName.u16string()));
@@ -101,14 +126,20 @@ QString DefaultSuffix(std::string_view defaultExt) {
     return suffix == QLatin1String("*") ? QString() : suffix;
 }
 
-QString FileDialogFilter(std::string_view filter) {
+// The dialog hides the last "(...)" of each filter (HideNameFilterDetails), as
+// the common dialog shows only the description, and reads the patterns from it.
+QStringList FileDialogFilters(std::string_view filter) {
     const QStringList parts = BytesToQString(filter).split('|');
-    QStringList entries;
+    QStringList filters;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
         if (parts[i].isEmpty() && parts[i + 1].isEmpty()) continue;
-        entries << parts[i] + QStringLiteral(" (") + Patterns(parts[i + 1]) + QLatin1Char(')');
+        const QStringList patterns = Patterns(parts[i + 1]);
+        QString shown = parts[i];
+        if (!ShowsPatterns(shown, patterns))
+            shown += QStringLiteral(" (") + patterns.join(';') + QLatin1Char(')');
+        filters << shown + QStringLiteral(" (") + QtPatterns(patterns) + QLatin1Char(')');
     }
-    return entries.join(QStringLiteral(";;"));
+    return filters;
 }
 
 }  // namespace tramlix::qt

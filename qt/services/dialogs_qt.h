@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
 
 #include "platform/dialogs.h"
+#include "qt/services/name_only_icons.h"
 
 namespace tramlix::qt {
 
@@ -27,10 +29,13 @@ private:
     std::filesystem::path ShowFileDialog(const FileDialogOptions& options, bool save);
 
     QPointer<QWidget> parent_;
+    NameOnlyIcons icons_;
 };
 
-// "Text (*.txt)|*.txt|All (*.*)|*.*|" to Qt's "Text (*.txt) (*.txt);;All (*.*) (*)".
-QString FileDialogFilter(std::string_view filter);
+// "Text (*.txt)|*.txt|All|*.*|" to Qt's name filters, for a dialog that hides
+// their last "(...)": "Text (*.txt) (*.txt)" and "All (*.*) (*)". A description
+// shows its patterns once: they are added where it does not end in them.
+QStringList FileDialogFilters(std::string_view filter);
 
 // ".txt" to "txt"; nothing for ".*" or an empty extension.
 QString DefaultSuffix(std::string_view defaultExt);

@@ -7,8 +7,10 @@ namespace tramlix::qt {
 
 // The system's requests to end (SIGTERM, SIGHUP, SIGINT on POSIX) reach the
 // program as a call on the GUI thread instead of killing it on the spot, so
-// that it can close its window in order. A second request of the same kind
-// ends the program at once, should the first one hang.
+// that it can close its window in order. A system call that the GUI thread is
+// waiting in when one arrives fails with EINTR, and the program's own calls
+// give up their step on it rather than wait again. A second request of the
+// same kind ends the program at once, should the first one hang.
 class TerminationSignals {
 public:
     explicit TerminationSignals(std::function<void()> onRequest);

@@ -42,7 +42,10 @@ struct TerminationSignals::Hook {
         struct sigaction action {};
         action.sa_handler = OnTerminationSignal;
         ::sigemptyset(&action.sa_mask);
-        action.sa_flags = SA_RESTART | SA_RESETHAND;
+        // Without SA_RESTART: a call of the window's thread that waits (a FIFO's
+        // open, a read) fails with EINTR instead of waiting on, so the loop turns
+        // and takes the request.
+        action.sa_flags = SA_RESETHAND;
         for (std::size_t i = 0; i < kSignals.size(); ++i)
             ::sigaction(kSignals[i], &action, &previous_[i]);
     }

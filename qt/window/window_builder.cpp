@@ -121,6 +121,20 @@ QWidget* CreateOfKind(const ControlLayout& layout, QWidget* parent) {
     throw std::logic_error("A control of the form has an unknown kind");
 }
 
+// The form shows a check button's caption as a label with the same text beside
+// it; a click on that label is a click on the button, as on a check box's own
+// caption.
+void LetLabelsCaptionCheckButtons(const FormLayout& form, const BuiltWindow& built) {
+    for (const ControlLayout& button : form.controls) {
+        if (button.kind != ControlKind::CheckButton) continue;
+        for (const ControlLayout& label : form.controls) {
+            if (label.kind == ControlKind::Label && label.parent == button.parent &&
+                label.caption == button.caption)
+                built.find<KitCheckButton>(button.name).setCaptionLabel(*built.widget(label.name));
+        }
+    }
+}
+
 }  // namespace
 
 QFont KitFont(std::string_view family, double points) {
@@ -160,6 +174,7 @@ void BuiltWindow::build(const FormLayout& form) {
             throw std::logic_error("The form names \"" + std::string(layout.name) + "\" twice");
     }
     leaveCaptionsToLabels(form);
+    LetLabelsCaptionCheckButtons(form, *this);
     setFocusOrder(form);
     buildMenus(form);
 }

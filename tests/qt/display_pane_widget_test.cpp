@@ -215,6 +215,31 @@ TEST_F(DisplayPaneWidgetTest, MouseSelectsAndReportsPressAndClick) {
     EXPECT_EQ(pane.selText(), "second");
 }
 
+// A double-click reaches a widget as press, release, double-click, release. The
+// first release is the click; the second click's release adds none, so what
+// the click converted (the word around the caret) is not overwritten by a
+// click at the start of the word the double-click selected.
+TEST_F(DisplayPaneWidgetTest, DoubleClickSelectsTheWordAndClicksOnlyOnce) {
+    pane.setText("hello world\r\nsecond line");
+    QWidget* view = pane.viewport();
+    std::vector<std::size_t> clickedAt;
+    pane.events.Click = [&] { clickedAt.push_back(pane.selStart()); };
+    // Between "sec" and "ond", in whatever font the pane has.
+    const int x = kTextMargin + qRound(QFontMetricsF(pane.paneFont()).horizontalAdvance("sec"));
+    const QPoint inSecond = rowPoint(1, x);
+    QTest::mousePress(view, Qt::LeftButton, {}, inSecond);
+    QTest::mouseRelease(view, Qt::LeftButton, {}, inSecond);
+    ASSERT_EQ(clickedAt, std::vector<std::size_t>{16}) << "the caret inside the word";
+    QTest::mouseDClick(view, Qt::LeftButton, {}, inSecond);
+    QTest::mouseRelease(view, Qt::LeftButton, {}, inSecond);
+    EXPECT_EQ(pane.selText(), "second");
+    EXPECT_EQ(clickedAt.size(), 1u);
+
+    // The next click is a click again.
+    QTest::mouseClick(view, Qt::LeftButton, {}, rowPoint(0));
+    EXPECT_EQ(clickedAt.size(), 2u);
+}
+
 TEST_F(DisplayPaneWidgetTest, CopyTakesTheSelectionAndPasteNeedsUnlock) {
     QClipboard* clipboard = QGuiApplication::clipboard();
     pane.setText("\x80 5\r\nx");

@@ -155,6 +155,22 @@ TEST(KitTextBox, TypingReplacesTheStoredBytes) {
     EXPECT_EQ(box.selText(), "");
 }
 
+TEST(KitTextBox, SelectionIsTheBytesOfTheSelectedCharacters) {
+    // U+1F600 is one character of two UTF-16 units and has no byte.
+    KitTextBox box;
+    box.insert(QString::fromUtf8("a\U0001F600bc\U0001F600d"));
+    ASSERT_EQ(box.text(), "a?bc?d");
+    struct Case {
+        int start, length;  // in UTF-16 units, as Qt counts
+        const char* bytes;
+    };
+    for (const Case c : {Case{3, 2, "bc"}, Case{1, 2, "?"}, Case{0, 8, "a?bc?d"},
+                         Case{5, 3, "?d"}, Case{7, 1, "d"}}) {
+        box.setSelection(c.start, c.length);
+        EXPECT_EQ(box.selText(), c.bytes) << c.start << "+" << c.length;
+    }
+}
+
 struct KeyCase {
     Qt::Key key;
     Qt::KeyboardModifiers modifiers;

@@ -103,6 +103,29 @@ TEST_F(BuiltMainWindow, ShowsTheFormsCaptionsAndInitialTexts) {
     EXPECT_TRUE(built.find<KitButton>("BtnEXIT").text().isEmpty());
 }
 
+// "Line Monitor" beside the check button is its caption: a click on it is a
+// click on the button, with the same rules.
+TEST_F(BuiltMainWindow, ClickOnTheLineMonitorCaptionClicksTheCheckButton) {
+    ShowActive();
+    auto& button = built.find<KitCheckButton>("ChkMonitor");
+    QWidget* caption = built.widget("lblchkmon");
+    std::vector<int> seen;
+    button.Click = [&] { seen.push_back(button.value()); };
+    for (int i = 0; i < 3; ++i) QTest::mouseClick(caption, Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_EQ(seen, (std::vector<int>{0, 1, 0})) << "from the form's 2";
+
+    // Only a whole left click on the caption counts.
+    QTest::mouseClick(caption, Qt::RightButton, {}, QPoint(2, 2));
+    QTest::mousePress(caption, Qt::LeftButton, {}, QPoint(2, 2));
+    QTest::mouseRelease(caption, Qt::LeftButton, {}, QPoint(-5, -5));
+    EXPECT_EQ(seen.size(), 3u);
+
+    button.setEnabled(false);
+    QTest::mouseClick(caption, Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_EQ(seen.size(), 3u);
+    EXPECT_EQ(button.value(), 0);
+}
+
 TEST_F(BuiltMainWindow, GivesTheFormsColoursAndFonts) {
     auto text = [&](const char* name) {
         return built.widget(name)->palette().color(QPalette::WindowText).rgb() & 0xFFFFFF;
