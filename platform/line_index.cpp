@@ -50,18 +50,26 @@ LineIndex::LineIndex() {
 }
 
 void LineIndex::setGeometry(const Advances& advances, std::uint64_t rowWidth) {
-    measure_ = {};
+    // A line break is wider than a row and still fits the tables.
+    rowWidth_ = std::min<std::uint64_t>(rowWidth, UINT32_MAX - 1);
+    const auto breakWidth = static_cast<std::uint32_t>(rowWidth_ + 1);
     std::copy(advances.begin(), advances.end(), measure_.begin());
-    // Eight line breaks, each wider than the row, must add up without overflow.
-    rowWidth_ = std::min<std::uint64_t>(rowWidth, std::uint64_t{1} << 56);
-    measure_['\r'] = measure_['\n'] = rowWidth_ + 1;
+    measure_['\r'] = measure_['\n'] = breakWidth;
     bool even = true;  // line breaks are never measured
     for (int b = 0; b < 256; ++b)
         if (b != '\r' && b != '\n' && advances[b] != advances[0]) even = false;
     columns_ = 0;
-    if (even)
+    pairs_.clear();
+    if (even) {
         columns_ = advances[0] == 0 ? SIZE_MAX
-                                    : std::max<std::size_t>(1, rowWidth / advances[0]);
+                                    : std::max<std::size_t>(1, rowWidth_ / advances[0]);
+        return;
+    }
+    pairs_.resize(std::size_t{1} << 16);
+    for (std::size_t a = 0; a < 256; ++a)
+        for (std::size_t b = 0; b < 256; ++b)
+            pairs_[a | b << 8] = static_cast<std::uint32_t>(
+                std::min<std::uint64_t>(std::uint64_t{measure_[a]} + measure_[b], breakWidth));
 }
 
 // Finds line breaks forward through a text, remembering how far it searched
@@ -115,9 +123,11 @@ std::size_t LineIndex::fixedRowEnd(std::string_view text, std::size_t start,
 }
 
 std::size_t LineIndex::measuredRowEnd(std::string_view text, std::size_t start) const {
-    // Line breaks are wider than any row in measure_, so one test finds both
-    // the wrap and the break; eight bytes that fit together are taken at once.
+    // Line breaks are wider than any row in the tables, so one test finds both
+    // the wrap and the break. Eight bytes that fit together are taken at once,
+    // read in one load and measured two at a time.
     const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    const std::uint32_t* pairs = pairs_.data();
     const std::size_t size = text.size();
     std::uint64_t x = 0;
     std::size_t i = start;
@@ -125,9 +135,10 @@ std::size_t LineIndex::measuredRowEnd(std::string_view text, std::size_t start) 
     if (i < size && measure_[bytes[i]] > rowWidth_ && bytes[i] != ' ' && !IsBreak(text[i]))
         x = measure_[bytes[i++]];
     while (i + 8 <= size) {
-        const std::uint64_t w = measure_[bytes[i]] + measure_[bytes[i + 1]] + measure_[bytes[i + 2]] +
-                                measure_[bytes[i + 3]] + measure_[bytes[i + 4]] + measure_[bytes[i + 5]] +
-                                measure_[bytes[i + 6]] + measure_[bytes[i + 7]];
+        std::uint64_t v;
+        std::memcpy(&v, bytes + i, sizeof v);
+        const std::uint64_t w = (std::uint64_t{pairs[v & 0xFFFF]} + pairs[v >> 16 & 0xFFFF]) +
+                                (std::uint64_t{pairs[v >> 32 & 0xFFFF]} + pairs[v >> 48]);
         if (x + w > rowWidth_) break;
         x += w;
         i += 8;

@@ -33,7 +33,7 @@ public:
 
     LineIndex();
 
-    // Takes effect at the next rebuild or layout.
+    // Takes effect at the next rebuild or layout. Rows are at most 2^32 - 2 wide.
     void setGeometry(const Advances& advances, std::uint64_t rowWidth);
     void rebuild(std::string_view text);
     // Forgets every row; layOutMore then lays the text out from the top.
@@ -74,7 +74,10 @@ private:
     void push(std::size_t start, std::size_t textSize);
     void finish(std::string_view text);
 
-    std::array<std::uint64_t, 256> measure_{};  // the advances; line breaks wider than a row
+    std::array<std::uint32_t, 256> measure_{};  // the advances; line breaks wider than a row
+    // Widths of byte pairs for proportional advances, indexed by the two bytes
+    // either way round; any pair wider than a row as wide as a line break.
+    std::vector<std::uint32_t> pairs_;
     std::uint64_t rowWidth_ = 0;
     std::size_t columns_ = 0;  // > 0 when every byte is equally wide
     std::size_t textSize_ = 0;

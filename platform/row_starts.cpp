@@ -29,6 +29,12 @@ void RowStarts::Splice(std::size_t first, std::size_t old, std::span<const std::
     const std::size_t oldSize = size();
     std::size_t newMax = fresh.empty() ? 0 : fresh.back();
     if (old < oldSize) newMax = std::max(newMax, (*this)[oldSize - 1] + static_cast<std::size_t>(delta));
+    if (highs_.empty() && newMax < kLowLimit && old == oldSize) {
+        // Below 4 GiB, nothing after: the fresh rows go on the end (an append).
+        low_.resize(first);
+        for (std::size_t start : fresh) low_.push_back(static_cast<std::uint32_t>(start));
+        return;
+    }
     if (highs_.empty() && newMax < kLowLimit) {
         // Below 4 GiB: the low parts are the starts, edited in place.
         for (std::size_t i = old; i < oldSize; ++i)

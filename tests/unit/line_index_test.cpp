@@ -148,6 +148,7 @@ struct Geometry {
     const char* name;
     LineIndex::Advances advances;
     std::uint64_t width;
+    std::size_t breakOdds;  // about one character in breakOdds + 1 is a line break
 };
 
 void PrintTo(const Geometry& g, std::ostream* out) { *out << g.name; }
@@ -162,20 +163,22 @@ LineIndex::Advances Proportional() {
 // Texts of letters, blanks and line breaks, with runs longer than a row.
 class RandomText {
 public:
-    explicit RandomText(unsigned seed) : random_(seed) {}
+    RandomText(unsigned seed, std::size_t breakOdds) : random_(seed), breakOdds_(breakOdds) {}
     std::size_t pick(std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n)(random_); }
     std::string piece(std::size_t most) {
-        static const std::string alphabet = "abW   \r\n\r\nab";
+        static const std::string letters = "abW   ab";
         std::string out;
         for (std::size_t n = pick(most); n > 0; --n) {
             if (pick(20) == 0) out.append(pick(14), "aWb"[pick(2)]);
-            else out += alphabet[pick(alphabet.size() - 1)];
+            else if (pick(breakOdds_) == 0) out += "\r\n\r"[pick(2)];
+            else out += letters[pick(letters.size() - 1)];
         }
         return out;
     }
 
 private:
     std::mt19937 random_;
+    std::size_t breakOdds_;
 };
 
 class LineIndexWraps : public ::testing::TestWithParam<Geometry> {
@@ -192,10 +195,10 @@ protected:
 
 // A rebuild, and a layout a few bytes at a time, give the rows of the rule.
 TEST_P(LineIndexWraps, RowsFollowTheRule) {
-    RandomText random(3);
+    RandomText random(3, GetParam().breakOdds);
+    LineIndex index = make();
     for (int round = 0; round < 1500; ++round) {
-        const std::string text = random.piece(60);
-        LineIndex index = make();
+        const std::string text = random.piece(120);
         index.rebuild(text);
         ASSERT_EQ(Rows(index), rule(text)) << "text '" << text << "'";
         index.startLayout();
@@ -209,7 +212,7 @@ TEST_P(LineIndexWraps, RowsFollowTheRule) {
 // (splitting a CR LF, hanging blanks, runs), inserts that join or split a CR
 // LF or a word, deletes across lines and wraps.
 TEST_P(LineIndexWraps, EditsMatchTheRule) {
-    RandomText random(7);
+    RandomText random(7, GetParam().breakOdds);
     std::string text;
     LineIndex index = make();
     index.rebuild(text);
@@ -232,9 +235,10 @@ TEST_P(LineIndexWraps, EditsMatchTheRule) {
 // A layout a few bytes at a time, with edits anywhere while it runs: the rows
 // laid out so far are always those of the rule, and the rest follow.
 TEST_P(LineIndexWraps, EditsDuringALayoutMatchTheRule) {
-    RandomText random(11);
+    RandomText random(11, GetParam().breakOdds);
     std::string text = random.piece(300);
     LineIndex index = make();
+    LineIndex fresh = make();
     for (int step = 0; step < 3000; ++step) {
         if (step % 40 == 0) index.startLayout();
         if (step % 3 == 0) {
@@ -266,7 +270,6 @@ TEST_P(LineIndexWraps, EditsDuringALayoutMatchTheRule) {
             const std::size_t limit = laid.size() < all.size() ? all[laid.size()] : text.size();
             ASSERT_EQ(index.rowLimit(laid.size() - 1), limit) << step;
         }
-        LineIndex fresh = make();
         fresh.rebuild(text);
         for (std::size_t pos = 0; pos <= text.size(); ++pos) {
             if (!index.laidOut(pos)) continue;
@@ -280,10 +283,12 @@ TEST_P(LineIndexWraps, EditsDuringALayoutMatchTheRule) {
 
 INSTANTIATE_TEST_SUITE_P(
     Geometries, LineIndexWraps,
-    ::testing::Values(Geometry{"Columns", Even(1), 5}, Geometry{"OneColumn", Even(1), 1},
-                      Geometry{"WiderThanRowFixed", Even(3), 2}, Geometry{"Measured", Uneven(), 5},
-                      Geometry{"MeasuredNarrow", Uneven(), 3},
-                      Geometry{"Proportional", Proportional(), 9}),
+    ::testing::Values(Geometry{"Columns", Even(1), 5, 2}, Geometry{"OneColumn", Even(1), 1, 2},
+                      Geometry{"WiderThanRowFixed", Even(3), 2, 2}, Geometry{"Measured", Uneven(), 5, 2},
+                      Geometry{"MeasuredNarrow", Uneven(), 3, 2},
+                      Geometry{"Proportional", Proportional(), 9, 2},
+                      Geometry{"ColumnsWide", Even(1), 23, 40},
+                      Geometry{"ProportionalWide", Proportional(), 50, 40}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // An edit above where a layout stopped costs the rows it touches: the rest is
