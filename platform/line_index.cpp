@@ -1,6 +1,7 @@
 #include "platform/line_index.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 
@@ -25,6 +26,27 @@ std::size_t BreakEnd(std::string_view text, std::size_t at) {
 
 std::size_t SaturatedAdd(std::size_t a, std::size_t b) { return a > SIZE_MAX - b ? SIZE_MAX : a + b; }
 
+// The position after the last blank in [start, at), or start when there is
+// none; a run without blanks is searched eight bytes to a step.
+std::size_t AfterLastBlank(const char* text, std::size_t start, std::size_t at) {
+    constexpr std::uint64_t kBlanks = 0x2020202020202020;
+    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7F;
+    for (; at - start >= 8; at -= 8) {
+        std::uint64_t v;
+        std::memcpy(&v, text + at - 8, sizeof v);
+        const std::uint64_t x = v ^ kBlanks;
+        // The top bit of each byte that was a blank, exactly (no carry between bytes).
+        const std::uint64_t blanks = ~(((x & kLow7) + kLow7) | x | kLow7);
+        if (blanks == 0) continue;
+        const int last = std::endian::native == std::endian::little ? 7 - std::countl_zero(blanks) / 8
+                                                                     : 7 - std::countr_zero(blanks) / 8;
+        return at - 8 + static_cast<std::size_t>(last) + 1;
+    }
+    for (; at > start; --at)
+        if (text[at - 1] == ' ') return at;
+    return start;
+}
+
 // Where a row from `start` ends when the character at `at` (before the text's
 // end) is the first that does not fit: after a line break; after blanks,
 // which hang past the edge; else after the last blank before it, or, in a run
@@ -35,8 +57,8 @@ std::size_t WrapAt(std::string_view text, std::size_t start, std::size_t at) {
         while (at < text.size() && text[at] == ' ') ++at;
         return at < text.size() && IsBreak(text[at]) ? BreakEnd(text, at) : at;
     }
-    for (std::size_t i = at; i > start; --i)
-        if (text[i - 1] == ' ') return i;
+    const std::size_t afterBlank = AfterLastBlank(text.data(), start, at);
+    if (afterBlank > start) return afterBlank;
     return at == start ? at + 1 : at;
 }
 

@@ -166,7 +166,7 @@ public:
     RandomText(unsigned seed, std::size_t breakOdds) : random_(seed), breakOdds_(breakOdds) {}
     std::size_t pick(std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n)(random_); }
     std::string piece(std::size_t most) {
-        static const std::string letters = "abW   ab";
+        static const std::string letters = "abW   ab!";  // "!" is one bit off a blank
         std::string out;
         for (std::size_t n = pick(most); n > 0; --n) {
             if (pick(20) == 0) out.append(pick(14), "aWb"[pick(2)]);
