@@ -66,7 +66,7 @@ public:
     std::size_t rowOf(std::size_t pos) const { return rows_.RowOf(pos); }
 
 private:
-    // Row ends (line_index_wrap.cpp).
+    // Row ends.
     std::size_t rowEndFrom(std::string_view text, std::size_t start, BreakFinder& breaks) const;
     std::size_t fixedRowEnd(std::string_view text, std::size_t start, BreakFinder& breaks) const;
     std::size_t measuredRowEnd(std::string_view text, std::size_t start) const;
