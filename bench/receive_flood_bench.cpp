@@ -1,17 +1,22 @@
 // The real main window, offscreen, with the receive log on, under a pseudo-terminal
-// flood into Port A in each receive display format, against a bare QSerialPort
-// reader of the same kind of line in the same process. Each format runs in a
-// child process of its own, so that its peak memory (VmHWM) is its own.
+// flood into Port A in each receive display format, against the ceiling: plain
+// read() calls draining the same kind of line in the same process; a bare
+// QSerialPort reader stands beside it. Each format runs in a child process of
+// its own, so that its peak memory (VmHWM) is its own.
 //
 //   receive_flood_bench [--mib=64] [--runs=3] [--format=plain|hex|hexchars]
 // The size (also TRAMLIX_BENCH_MIB) is what the far end writes, in MiB.
-// For a profile of the window alone (no bare reader, no check afterwards):
+// For a profile of the window alone (no readers, no check afterwards):
 //   perf record -g receive_flood_bench --child --window-only --format=hex
+// QT_QPA_PLATFORM=xcb (with DISPLAY) runs the window on a real X server.
 //
-// Targets: the window takes a plain flood at no less than half the bare reader's
-// rate and a hex flood at no less than 30% of it; its peak memory stays within
-// twice the pane's text plus 64 MiB; the event loop is never blocked for more
-// than 100 ms (a 10 ms heartbeat's worst lateness).
+// Targets: the window takes a plain flood at no less than half the read()
+// drain's rate and a hex flood at no less than 30% of it; its peak memory stays
+// within twice the pane's text plus 64 MiB; the event loop is never blocked for
+// more than 100 ms (a 10 ms heartbeat's worst lateness).
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -19,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -182,6 +188,31 @@ Flood RunFlood(PtyPair& pty, std::size_t total, QEventLoop& loop, const QElapsed
     return flood;
 }
 
+// The ceiling: the slave end read by plain blocking read() calls as fast as
+// they return, nothing else done with the bytes.
+Flood ReadDrain(std::size_t total) {
+    PtyPair pty;
+    const int fd = ::open(pty.slavePath().c_str(), O_RDONLY | O_NOCTTY);
+    if (fd < 0) return {};
+    std::vector<char> buffer(kChunk);
+    QElapsedTimer clock;
+    clock.start();
+    std::size_t received = 0;
+    {
+        Writer writer(pty, total);
+        while (received < total) {
+            const ssize_t n = ::read(fd, buffer.data(), buffer.size());
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            received += static_cast<std::size_t>(n);
+        }
+    }
+    ::close(fd);
+    Flood flood;
+    if (received >= total) flood.seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+    return flood;
+}
+
 Flood BareDrain(std::size_t total) {
     PtyPair pty;
     QSerialPort port;
@@ -247,6 +278,7 @@ WindowFlood FloodWindow(Program& program, PtyPair& pty, std::size_t total) {
 
 // One format in this process: prints key=value lines for the parent.
 int RunChild(const std::string& format, std::size_t total, bool windowOnly) {
+    const Flood drain = windowOnly ? Flood{} : ReadDrain(total);
     const Flood bare = windowOnly ? Flood{} : BareDrain(total);
 
     PtyPair pty;
@@ -266,6 +298,7 @@ int RunChild(const std::string& format, std::size_t total, bool windowOnly) {
     const std::string_view pane = program.built.controls().TxtDisp2.text();
     const bool complete = !windowOnly && PaneMatches(pane, format, total) &&
                           LogMatches(program.log(), format, total);
+    std::printf("drain_seconds=%f\n", drain.seconds);
     std::printf("bare_seconds=%f\nbare_block_ms=%f\nseconds=%f\nblock_ms=%f\n", bare.seconds,
                 bare.worstBlockMs, ours.flood.seconds, ours.flood.worstBlockMs);
     std::printf("events=%zu\nlongest_event_ms=%f\n", ours.events, ours.longestEventMs);
@@ -292,7 +325,8 @@ Figures RunInChild(const std::string& format, std::size_t mib) {
             figures[std::string(line, static_cast<std::size_t>(equals - line))] =
                 std::atof(equals + 1);
     }
-    if (::pclose(child) != 0 || figures["seconds"] <= 0 || figures["bare_seconds"] <= 0)
+    if (::pclose(child) != 0 || figures["seconds"] <= 0 || figures["bare_seconds"] <= 0 ||
+        figures["drain_seconds"] <= 0)
         figures.clear();
     return figures;
 }
@@ -313,16 +347,18 @@ const char* Verdict(bool met) { return met ? "ok" : "MISS"; }
 // Rates are the runs' medians; memory and blocks their worst.
 void PrintFormat(const std::string& format, std::size_t mib, int runCount) {
     std::vector<Figures> runs;
-    std::vector<double> bareRates, rates, ratios;
+    std::vector<double> drainRates, bareRates, rates, ratios, bareRatios;
     for (int i = 0; i < runCount; ++i) {
         Figures run = RunInChild(format, mib);
         if (run.empty()) {
             std::printf("%-9s the flood did not finish\n", format.c_str());
             return;
         }
+        drainRates.push_back(static_cast<double>(mib) / run["drain_seconds"]);
         bareRates.push_back(static_cast<double>(mib) / run["bare_seconds"]);
         rates.push_back(static_cast<double>(mib) / run["seconds"]);
-        ratios.push_back(rates.back() / bareRates.back());
+        ratios.push_back(rates.back() / drainRates.back());
+        bareRatios.push_back(rates.back() / bareRates.back());
         runs.push_back(std::move(run));
     }
     bool complete = true;
@@ -333,8 +369,9 @@ void PrintFormat(const std::string& format, std::size_t mib, int runCount) {
     const double peak = Largest(runs, "peak_mib");
     const double bound = 2 * pane + 64;
     const double block = Largest(runs, "block_ms");
-    std::printf("%-9s %6.1f %6.1f %5.2f %4.2f %-4s", format.c_str(), Median(bareRates),
-                Median(rates), ratio, target, Verdict(ratio >= target));
+    std::printf("%-9s %6.1f %6.1f %6.1f %5.2f %5.2f %4.2f %-4s", format.c_str(),
+                Median(drainRates), Median(bareRates), Median(rates), Median(bareRatios), ratio,
+                target, Verdict(ratio >= target));
     std::printf(" %6.1f %5.1f %6.1f %6.1f %-4s", pane, Largest(runs, "baseline_mib"), peak, bound,
                 Verdict(peak <= bound));
     std::printf(" %6.1f %6.1f %6.1f %-4s %s\n", Largest(runs, "bare_block_ms"), block,
@@ -368,14 +405,16 @@ int main(int argc, char** argv) {
     const int runs = std::max(1, std::atoi(Option(argc, argv, "--runs", "3").c_str()));
     std::printf(
         "%zu MiB flooded into Port A through a pty, receive log on; %d runs of each format,\n"
-        "rates their median, memory and blocks their worst. Rates in MiB/s, memory in MiB\n"
-        "(bound = 2 x pane text + 64), blocks in ms (a 10 ms heartbeat's worst lateness).\n\n",
+        "rates and ratios their median, memory and blocks their worst. Rates in MiB/s of a\n"
+        "read() drain, a bare QSerialPort reader (qsp) and the window (ours); ratio: ours to\n"
+        "the drain. Memory in MiB (bound = 2 x pane text + 64), blocks in ms (a 10 ms\n"
+        "heartbeat's worst lateness).\n\n",
         mib, runs);
-    std::printf("%-9s %-28s %-32s %-25s %s\n", "", "rate of data taken", "peak memory",
+    std::printf("%-9s %-47s %-32s %-25s %s\n", "", "rate of data taken", "peak memory",
                 "event loop blocked", "");
-    std::printf("%-9s %6s %6s %5s %4s %-4s %6s %5s %6s %6s %-4s %6s %6s %6s %-4s %s\n", "format",
-                "bare", "ours", "ratio", "goal", "", "pane", "base", "peak", "bound", "", "bare",
-                "ours", "event", "", "pane+log");
+    std::printf("%-9s %6s %6s %6s %5s %5s %4s %-4s %6s %5s %6s %6s %-4s %6s %6s %6s %-4s %s\n",
+                "format", "drain", "qsp", "ours", "/qsp", "ratio", "goal", "", "pane", "base",
+                "peak", "bound", "", "qsp", "ours", "event", "", "pane+log");
     for (const char* format : kFormats)
         if (only.empty() || only == format) PrintFormat(format, mib, runs);
     return 0;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstring>
 
 namespace tramlix {
 namespace {
@@ -14,13 +15,24 @@ void AppendHex2(std::string& out, unsigned char byte) {
     out += kHexDigits[byte & 0x0F];
 }
 
-// Writes a blank and the two hex digits at p; returns the position after them.
-char* PutSpacedHex(char* p, unsigned char byte) {
-    p[0] = ' ';
-    p[1] = kHexDigits[byte >> 4];
-    p[2] = kHexDigits[byte & 0x0F];
-    return p + 3;
-}
+// The fragment of each byte in four bytes, to be copied whole: a blank and the
+// two hex digits (the fourth byte is overwritten by what follows).
+struct Fragments {
+    std::array<std::array<char, 4>, 256> spacedHex{};
+    std::array<std::array<char, 4>, 256> mixed{};  // a blank and the character for 33..125
+    std::array<unsigned char, 256> mixedLength{};
+};
+
+constexpr Fragments kFragments = [] {
+    Fragments f;
+    for (int b = 0; b < 256; ++b) {
+        f.spacedHex[b] = {' ', kHexDigits[b >> 4], kHexDigits[b & 0x0F], ' '};
+        const bool itself = b > 32 && b < 126;
+        f.mixed[b] = itself ? std::array<char, 4>{' ', static_cast<char>(b), ' ', ' '} : f.spacedHex[b];
+        f.mixedLength[b] = itself ? 2 : 3;
+    }
+    return f;
+}();
 
 // Value of each byte as a hex digit, -1 for a byte that is not one.
 constexpr std::array<signed char, 256> kDigitValues = [] {
@@ -59,24 +71,25 @@ unsigned char Xor(std::string_view bytes) {
 }  // namespace
 
 // These run on whole received blocks and hex views of large files, so they write
-// straight into a buffer sized once.
+// straight into a buffer sized once, four bytes at a time (one to spare at the end).
 std::string Hexconvert(std::string_view str) {
-    std::string out(str.size() * 3, ' ');
+    std::string out(str.size() * 3 + 1, ' ');
     char* p = out.data();
-    for (char c : str) p = PutSpacedHex(p, static_cast<unsigned char>(c));
+    for (char c : str) {
+        std::memcpy(p, kFragments.spacedHex[static_cast<unsigned char>(c)].data(), 4);
+        p += 3;
+    }
+    out.pop_back();
     return out;
 }
 
 std::string HEXASCIIconvert(std::string_view str) {
-    std::string out(str.size() * 3, ' ');
+    std::string out(str.size() * 3 + 1, ' ');
     char* p = out.data();
     for (char c : str) {
-        // Both forms are written and the width chosen after, without a branch.
         const auto byte = static_cast<unsigned char>(c);
-        const bool itself = byte > 32 && byte < 126;
-        PutSpacedHex(p, byte);
-        if (itself) p[1] = c;
-        p += itself ? 2 : 3;
+        std::memcpy(p, kFragments.mixed[byte].data(), 4);
+        p += kFragments.mixedLength[byte];
     }
     out.resize(static_cast<std::size_t>(p - out.data()));
     return out;

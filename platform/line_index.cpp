@@ -1,6 +1,7 @@
 #include "platform/line_index.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 
@@ -25,6 +26,42 @@ std::size_t BreakEnd(std::string_view text, std::size_t at) {
 
 std::size_t SaturatedAdd(std::size_t a, std::size_t b) { return a > SIZE_MAX - b ? SIZE_MAX : a + b; }
 
+// The position after the last blank in [start, at), or start when there is
+// none; a run without blanks is searched eight bytes to a step.
+std::size_t AfterLastBlank(const char* text, std::size_t start, std::size_t at) {
+    constexpr std::uint64_t kBlanks = 0x2020202020202020;
+    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7F;
+    for (; at - start >= 8; at -= 8) {
+        std::uint64_t v;
+        std::memcpy(&v, text + at - 8, sizeof v);
+        const std::uint64_t x = v ^ kBlanks;
+        // The top bit of each byte that was a blank, exactly (no carry between bytes).
+        const std::uint64_t blanks = ~(((x & kLow7) + kLow7) | x | kLow7);
+        if (blanks == 0) continue;
+        const int last = std::endian::native == std::endian::little ? 7 - std::countl_zero(blanks) / 8
+                                                                     : 7 - std::countr_zero(blanks) / 8;
+        return at - 8 + static_cast<std::size_t>(last) + 1;
+    }
+    for (; at > start; --at)
+        if (text[at - 1] == ' ') return at;
+    return start;
+}
+
+// Where a row from `start` ends when the character at `at` (before the text's
+// end) is the first that does not fit: after a line break; after blanks,
+// which hang past the edge; else after the last blank before it, or, in a run
+// without blanks, before it.
+std::size_t WrapAt(std::string_view text, std::size_t start, std::size_t at) {
+    if (IsBreak(text[at])) return BreakEnd(text, at);
+    if (text[at] == ' ') {
+        while (at < text.size() && text[at] == ' ') ++at;
+        return at < text.size() && IsBreak(text[at]) ? BreakEnd(text, at) : at;
+    }
+    const std::size_t afterBlank = AfterLastBlank(text.data(), start, at);
+    if (afterBlank > start) return afterBlank;
+    return at == start ? at + 1 : at;
+}
+
 }  // namespace
 
 LineIndex::LineIndex() {
@@ -35,17 +72,26 @@ LineIndex::LineIndex() {
 }
 
 void LineIndex::setGeometry(const Advances& advances, std::uint64_t rowWidth) {
-    measure_ = {};
+    // A line break is wider than a row and still fits the tables.
+    rowWidth_ = std::min<std::uint64_t>(rowWidth, UINT32_MAX - 1);
+    const auto breakWidth = static_cast<std::uint32_t>(rowWidth_ + 1);
     std::copy(advances.begin(), advances.end(), measure_.begin());
-    rowWidth_ = rowWidth;
-    measure_['\r'] = measure_['\n'] = rowWidth + 1;
+    measure_['\r'] = measure_['\n'] = breakWidth;
     bool even = true;  // line breaks are never measured
     for (int b = 0; b < 256; ++b)
         if (b != '\r' && b != '\n' && advances[b] != advances[0]) even = false;
     columns_ = 0;
-    if (even)
+    pairs_.clear();
+    if (even) {
         columns_ = advances[0] == 0 ? SIZE_MAX
-                                    : std::max<std::size_t>(1, rowWidth / advances[0]);
+                                    : std::max<std::size_t>(1, rowWidth_ / advances[0]);
+        return;
+    }
+    pairs_.resize(std::size_t{1} << 16);
+    for (std::size_t a = 0; a < 256; ++a)
+        for (std::size_t b = 0; b < 256; ++b)
+            pairs_[a | b << 8] = static_cast<std::uint32_t>(
+                std::min<std::uint64_t>(std::uint64_t{measure_[a]} + measure_[b], breakWidth));
 }
 
 // Finds line breaks forward through a text, remembering how far it searched
@@ -91,25 +137,40 @@ private:
 
 std::size_t LineIndex::fixedRowEnd(std::string_view text, std::size_t start,
                                    BreakFinder& breaks) const {
-    const std::size_t at = breaks.next(start, SaturatedAdd(start, SaturatedAdd(columns_, 1)));
+    const std::size_t limit = SaturatedAdd(start, columns_);  // the first column that does not fit
+    const std::size_t at = breaks.next(start, SaturatedAdd(limit, 1));
     // A line break never wraps onto a row of its own.
-    if (at - start <= columns_) return at < text.size() ? BreakEnd(text, at) : at;
-    return start + columns_;
+    if (at <= limit) return at < text.size() ? BreakEnd(text, at) : at;
+    return limit < text.size() ? WrapAt(text, start, limit) : text.size();
 }
 
 std::size_t LineIndex::measuredRowEnd(std::string_view text, std::size_t start) const {
-    // Line breaks are wider than any row in measure_, so one test per byte
-    // finds both the wrap and the break.
+    // Line breaks are wider than any row in the tables, so one test finds both
+    // the wrap and the break. Eight bytes that fit together are taken at once,
+    // read in one load and measured two at a time.
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    const std::uint32_t* pairs = pairs_.data();
+    const std::size_t size = text.size();
     std::uint64_t x = 0;
     std::size_t i = start;
-    for (; i < text.size(); ++i) {
-        const std::uint64_t w = measure_[static_cast<unsigned char>(text[i])];
+    // A character wider than the row takes a row alone (blanks after it hang).
+    if (i < size && measure_[bytes[i]] > rowWidth_ && bytes[i] != ' ' && !IsBreak(text[i]))
+        x = measure_[bytes[i++]];
+    while (i + 8 <= size) {
+        std::uint64_t v;
+        std::memcpy(&v, bytes + i, sizeof v);
+        const std::uint64_t w = (std::uint64_t{pairs[v & 0xFFFF]} + pairs[v >> 16 & 0xFFFF]) +
+                                (std::uint64_t{pairs[v >> 32 & 0xFFFF]} + pairs[v >> 48]);
         if (x + w > rowWidth_) break;
         x += w;
+        i += 8;
     }
-    if (i == text.size()) return i;
-    if (IsBreak(text[i])) return BreakEnd(text, i);
-    return i == start ? i + 1 : i;  // a character wider than the row takes it alone
+    for (; i < size; ++i) {
+        const std::uint64_t w = measure_[bytes[i]];
+        if (x + w > rowWidth_) return WrapAt(text, start, i);
+        x += w;
+    }
+    return size;
 }
 
 std::size_t LineIndex::rowEndFrom(std::string_view text, std::size_t start,
@@ -162,15 +223,23 @@ void LineIndex::finish(std::string_view text) {
     if (rows_.capacity() > rows_.size() + rows_.size() / 4) rows_.shrink_to_fit();
 }
 
+// The row holding pos - 1 may gain or lose characters or a line break (a CR
+// meeting an LF); the row before it looks up to the first character that did
+// not fit, which may be at pos. An append is seen by the rows that reached the
+// end of the text only: the last one, or the one ending in a line break there.
+std::size_t LineIndex::firstRowToRewrap(std::size_t pos, bool append) const {
+    const std::size_t row = rowOf(pos == 0 ? 0 : pos - 1);
+    return append || row == 0 ? row : row - 1;
+}
+
 void LineIndex::replaced(std::string_view text, std::size_t pos, std::size_t removed,
                          std::size_t inserted) {
     textSize_ = text.size();
-    // Past the rows laid out so far (or with none yet), the layout takes the
-    // change as it comes to it.
-    if (!complete_ && (pos > laidTo_ || rows_.size() == 0)) return;
-    // Rows that end before pos - 1 keep their extent: the row holding pos - 1
-    // may lose or gain a line break (a CR meeting an LF).
-    const std::size_t first = rowOf(pos == 0 ? 0 : pos - 1);
+    const bool append = removed == 0 && pos + inserted == text.size();
+    // With no rows yet, or an append past the rows laid out so far (none of
+    // which reached the end), the layout takes the change as it comes to it.
+    if (!complete_ && (rows_.size() == 0 || (append && pos > laidTo_))) return;
+    const std::size_t first = firstRowToRewrap(pos, append);
     const std::size_t editEnd = pos + inserted;
     const auto delta = static_cast<std::ptrdiff_t>(inserted) - static_cast<std::ptrdiff_t>(removed);
     fresh_.clear();
@@ -180,14 +249,16 @@ void LineIndex::replaced(std::string_view text, std::size_t pos, std::size_t rem
     while (s < text.size()) {
         fresh_.push_back(s);
         s = rowEndFrom(text, s, breaks);
-        if (s < editEnd || s >= text.size()) continue;
-        const std::size_t sOld = s - inserted + removed;
-        if (!complete_ && sOld >= laidTo_) {
-            // Where the layout had stopped: it goes on from here.
+        // Where the layout had stopped, or past it before the change: it goes on from here.
+        const bool reachedLayout = s < editEnd ? s >= laidTo_ && s <= pos
+                                               : s - inserted + removed >= laidTo_;
+        if (!complete_ && reachedLayout && s < text.size()) {
             rows_.Splice(first, rows_.size(), fresh_, 0);
             laidTo_ = s;
             return;
         }
+        if (s < editEnd || s >= text.size()) continue;
+        const std::size_t sOld = s - inserted + removed;
         while (old < rows_.size() && rows_[old] < sOld) ++old;
         if (old < rows_.size() && rows_[old] == sOld) break;
     }
@@ -214,5 +285,10 @@ std::size_t LineIndex::rowEnd(std::string_view text, std::size_t row) const {
     return end;
 }
 
+std::size_t LineIndex::rowCaretEnd(std::string_view text, std::size_t row) const {
+    const std::size_t end = rowEnd(text, row);
+    const bool wrapped = end == rowLimit(row) && (row + 1 < rows_.size() || !complete_);
+    return wrapped && end > rows_[row] && text[end - 1] == ' ' ? end - 1 : end;
+}
 
 }  // namespace tramlix

@@ -13,14 +13,19 @@ namespace tramlix {
 class BreakFinder;
 
 // Where each row of a text pane starts. CR LF, a lone CR and a lone LF end a
-// line; a line wider than the pane goes on over further rows, breaking between
-// any two characters. After a line break at the end of the text stands one
-// more, empty row, where the caret can stand. Positions are byte offsets.
+// line; a line wider than the pane wraps as in a text box: a row ends after
+// the last blank that fits, blanks at its end hang past the edge, and only a
+// run without blanks longer than a row breaks inside it, after as many
+// characters as fit (one at least). After a line break at the end of the text
+// stands one more, empty row, where the caret can stand. Positions are byte
+// offsets.
 //
 // Greedy wrapping depends only on the bytes from a row's start onwards, so a
-// change rewraps from the row before it until a row start meets an old one,
-// and a text can be laid out a part at a time from the top: the rows known so
-// far stay right while the text changes, and the rest follow.
+// change rewraps from the rows that can see it until a row start meets an old
+// one, and a text can be laid out a part at a time from the top: the rows
+// known so far stay right while the text changes, and the rest follow. A row
+// looks past its end to the first character that does not fit, which lies at
+// most in the row after it: an edit can change the row before its own.
 class LineIndex {
 public:
     // Width of each byte value as drawn, in any unit the row width also uses.
@@ -28,7 +33,7 @@ public:
 
     LineIndex();
 
-    // Takes effect at the next rebuild or layout.
+    // Takes effect at the next rebuild or layout. Rows are at most 2^32 - 2 wide.
     void setGeometry(const Advances& advances, std::uint64_t rowWidth);
     void rebuild(std::string_view text);
     // Forgets every row; layOutMore then lays the text out from the top.
@@ -50,19 +55,29 @@ public:
     // Start of the next row, or the text's end for the last row (where the
     // layout stopped, for the last row laid out so far).
     std::size_t rowLimit(std::size_t row) const;
-    // End of the row's characters: its line break, if any, left out.
+    // End of the row's characters: its line break, if any, left out; blanks
+    // hanging past the edge kept.
     std::size_t rowEnd(std::string_view text, std::size_t row) const;
+    // The last caret position that shows in the row: before its line break;
+    // on a row wrapped after blanks, before the last of them (after it, the
+    // caret would show at the start of the next row).
+    std::size_t rowCaretEnd(std::string_view text, std::size_t row) const;
     // The row a caret at `pos` stands in (at a wrap, the later row).
     std::size_t rowOf(std::size_t pos) const { return rows_.RowOf(pos); }
 
 private:
+    // Row ends.
     std::size_t rowEndFrom(std::string_view text, std::size_t start, BreakFinder& breaks) const;
     std::size_t fixedRowEnd(std::string_view text, std::size_t start, BreakFinder& breaks) const;
     std::size_t measuredRowEnd(std::string_view text, std::size_t start) const;
+    std::size_t firstRowToRewrap(std::size_t pos, bool append) const;
     void push(std::size_t start, std::size_t textSize);
     void finish(std::string_view text);
 
-    std::array<std::uint64_t, 256> measure_{};  // the advances; line breaks wider than a row
+    std::array<std::uint32_t, 256> measure_{};  // the advances; line breaks wider than a row
+    // Widths of byte pairs for proportional advances, indexed by the two bytes
+    // either way round; any pair wider than a row as wide as a line break.
+    std::vector<std::uint32_t> pairs_;
     std::uint64_t rowWidth_ = 0;
     std::size_t columns_ = 0;  // > 0 when every byte is equally wide
     std::size_t textSize_ = 0;

@@ -127,7 +127,7 @@ bool DisplayPaneWidget::handleMotionKey(QKeyEvent* event) {
             case Motion::PrevPage: to = rowMotion(-page); break;
             case Motion::NextPage: to = rowMotion(page); break;
             case Motion::RowStart: to = index_.rowStart(row); break;
-            case Motion::RowEnd: to = index_.rowEnd(text_, row); break;
+            case Motion::RowEnd: to = index_.rowCaretEnd(text_, row); break;
             case Motion::TextStart: to = 0; break;
             case Motion::TextEnd: to = text_.size(); break;
         }

@@ -69,7 +69,8 @@ void DisplayPaneWidget::paintRow(QPainter& painter, std::size_t row, int y) cons
     }
     // A selected line break shows as a little highlight after the row.
     if (end < index_.rowLimit(row) && selFrom <= end && selTo > end)
-        painter.fillRect(QRectF(ToPixels(x), y, glyphs_.advance[' '] / qreal{kSubPixels}, height),
+        painter.fillRect(QRectF(ToPixels(std::min(x, laidOutWidth_)), y,
+                                glyphs_.advance[' '] / qreal{kSubPixels}, height),
                          pal.color(QPalette::Highlight));
 }
 
@@ -78,7 +79,8 @@ QRect DisplayPaneWidget::caretRect() const {
     const std::size_t row = index_.rowOf(caret_);
     const std::size_t top = topRow();
     if (row < top || row > top + static_cast<std::size_t>(visibleRows())) return {};
-    const int x = static_cast<int>(ToPixels(xOf(caret_)));
+    // After blanks hanging past the edge, the caret waits at the edge.
+    const int x = static_cast<int>(ToPixels(std::min(xOf(caret_), laidOutWidth_)));
     return {x, static_cast<int>(row - top) * glyphs_.lineHeight, 1, glyphs_.lineHeight};
 }
 
@@ -118,8 +120,10 @@ std::uint64_t DisplayPaneWidget::xOf(std::size_t position) const {
     return x;
 }
 
+// Past the row's end, the caret goes before its line break or before a blank
+// it hangs past the edge, so that it stays in the row.
 std::size_t DisplayPaneWidget::positionAtX(std::size_t row, std::uint64_t x, bool nearest) const {
-    const std::size_t end = index_.rowEnd(text_, row);
+    const std::size_t end = index_.rowCaretEnd(text_, row);
     std::uint64_t left = 0;
     for (std::size_t i = index_.rowStart(row); i < end; ++i) {
         const std::uint64_t w = glyphs_.advance[static_cast<unsigned char>(text_[i])];

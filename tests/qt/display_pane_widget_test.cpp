@@ -271,6 +271,44 @@ TEST_F(DisplayPaneWidgetTest, LongLinesWrapAtThePaneWidth) {
     EXPECT_EQ(pane.rowCount(), 1u);
 }
 
+// Whatever the font: rows of received hex and of words end after blanks, so
+// End stops before the last of them, with whole pairs or words on the row; a
+// click past the row's end goes there too, and the next row starts right after
+// it with the next pair or word.
+TEST_F(DisplayPaneWidgetTest, RowsWrapAfterBlanksAndEndStaysInTheRow) {
+    std::string hex, words;
+    for (int i = 0; i < 300; ++i) {
+        hex += " " + std::string(1, "0123456789ABCDEF"[i % 16]) + "A";
+        words += std::string(static_cast<std::size_t>(1 + i % 7), 'w') + (i % 5 == 0 ? "  " : " ");
+    }
+    for (const std::string& text : {hex, words}) {
+        pane.setText(text);
+        ASSERT_GT(pane.rowCount(), 3u);
+        std::size_t start = 0;
+        for (int row = 0; row < 3; ++row) {
+            SCOPED_TRACE(testing::Message() << "row " << row << " of '" << text.substr(0, 12) << "'");
+            pane.setSelStart(start);
+            key(Qt::Key_End);
+            const std::size_t end = pane.selStart();
+            ASSERT_GT(end, start);
+            ASSERT_LT(end + 1, text.size());
+            EXPECT_EQ(text[end], ' ');
+            EXPECT_NE(text[end + 1], ' ');
+            key(Qt::Key_Home);
+            EXPECT_EQ(pane.selStart(), start) << "End left the row";
+            QTest::mouseClick(pane.viewport(), Qt::LeftButton, {},
+                              rowPoint(row, pane.viewport()->width() - 1));
+            EXPECT_EQ(pane.selStart(), end);
+            // The next row starts after the hanging blanks.
+            pane.setSelStart(end);
+            key(Qt::Key_Down);
+            key(Qt::Key_Home);
+            start = pane.selStart();
+            EXPECT_EQ(start, end + 1);
+        }
+    }
+}
+
 TEST_F(DisplayPaneWidgetTest, CaretAtTheEndOfABigTextShowsTheEnd) {
     std::string line(69, 'a');
     line += "\r\n";
