@@ -46,16 +46,11 @@ void TxtDisp2_MouseDown(ZarUdovAduduzi& w, int Button, int /*Shift*/, int /*X*/,
     if (Button == mouse_button::Right) w.c.MnContext.popup();
 }
 
-// The key goes on to the pane afterwards, with one exception: an Enter after
-// which the find has left text selected is kept from the pane. In comment mode
-// the pane's own Enter would put a line break in place of that selection and so
-// destroy the received text that the find has just shown; a line break goes in
-// only where it replaces nothing.
-void TxtDisp2_KeyDown(ZarUdovAduduzi& w, int& KeyCode, int /*Shift*/) {
-    if (KeyCode == key::Enter) {
-        cmdFindLast_Click(w);
-        if (w.c.TxtDisp2.selLength() > 0) KeyCode = 0;
-    }
+// The key goes on to the pane afterwards. In comment mode Enter is the pane's
+// own line break and runs no find: a find would select received text for the
+// next typed key to replace. "FIND" and Ctrl+F still find.
+void TxtDisp2_KeyDown(ZarUdovAduduzi& w, int KeyCode, int /*Shift*/) {
+    if (KeyCode == key::Enter && !w.c.EnableAddComment.checked()) cmdFindLast_Click(w);
     if (KeyCode == key::Escape) w.ClearScreen();
 }
 
