@@ -9,6 +9,7 @@
 #include "port_link/try_step.h"
 #include "workspace/backward_find.h"
 #include "workspace/hex_selection.h"
+#include "workspace/memory_room.h"
 #include "workspace/word_at_caret.h"
 
 namespace tramlix {
@@ -23,22 +24,23 @@ std::string ClickStatusPrefix() {
 }  // namespace
 
 // Port A's receive format decides which way the word is read; Port B's never
-// does. Should memory run short for a giant word, the status line stays as it was.
+// does. A word can be megabytes long: it is converted a piece at a time straight
+// into the status text, once there is memory for it; should there be none, the
+// status line stays as it was.
 void TxtDisp2_Click(ZarUdovAduduzi& w) {
     if (w.HexViewLoaded) return;
     TryStep([&] {
         const std::string_view word = WordAtCaret(w.c.TxtDisp2);
+        const bool hex = w.c.RecVHexA.checked() || w.c.RecVHexAscA.checked();
         std::string status = ClickStatusPrefix();
-        // Converted a piece at a time straight into the status text: a word can
-        // be megabytes long.
-        if (w.c.RecVHexA.checked() || w.c.RecVHexAscA.checked()) {
-            status.reserve(status.size() + word.size() / 2 + 1);
+        const std::size_t converted = hex ? (word.size() + 1) / 2 : 3 * word.size();
+        RequireMemoryFor(status.size() + converted, "The status line");
+        status.reserve(status.size() + converted);
+        if (hex)
             AppendInPieces(status, word, [](std::string_view pairs) { return HexToChar(pairs); });
-        } else {
-            status.reserve(status.size() + 3 * word.size());
+        else
             AppendInPieces(status, word, [](std::string_view bytes) { return Hexconvert(bytes); });
-        }
-        w.c.CNTStatus.setCaption(status);
+        w.c.CNTStatus.setCaption(std::move(status));
     });
 }
 

@@ -4,25 +4,14 @@
 
 #include "platform/errors.h"
 #include "platform/path_text.h"
-#include "platform/system_memory.h"
 #include "platform/text_buffer.h"
 #include "workspace/hex_dump.h"
 #include "workspace/hex_file.h"
+#include "workspace/memory_room.h"
 #include "workspace/progress_window.h"
 
 namespace tramlix {
 namespace {
-
-// What the display needs beside the dump itself (its index of rows) and what the
-// rest of the program needs to go on, so that a dump never takes the last of memory.
-constexpr std::uint64_t kReserveForTheRest = std::uint64_t{64} << 20;
-
-void RequireMemoryFor(std::uint64_t dumpSize) {
-    const std::uint64_t needed = dumpSize + dumpSize / 4 + kReserveForTheRest;
-    const std::uint64_t available = AvailableMemory();
-    if (dumpSize > std::string().max_size() || (available != 0 && needed > available))
-        throw PlatformError("The file's hex view does not fit in memory");
-}
 
 // Bytes of the final block up to and including its last non-zero byte.
 std::string_view UpToLastNonZero(std::string_view block) {
@@ -68,7 +57,8 @@ void HexLoad::Run(const std::filesystem::path& path) {
         throw PlatformError("The file has more blocks than the progress bar counts");
     const auto blocks = static_cast<std::int32_t>(blockCount);
     const std::uint64_t dumpSize = HexDumpSize(length);
-    RequireMemoryFor(dumpSize);
+    // The display lays out an index of rows beside the text.
+    RequireMemoryFor(dumpSize + dumpSize / 4, "The hex view");
     dump_.reserve(static_cast<std::size_t>(dumpSize));
 
     // 100 / blocks in double, kept as a float; the sum is a float after every step.
@@ -104,7 +94,7 @@ void HexLoad::ReadBlock(std::int64_t i, std::int64_t blocks, bool& atEnd) {
 }
 
 void HexLoad::AbortEnding() {
-    f_.lblProgress.setCaption(kFileAborted);
+    f_.lblProgress.setCaption(std::string(kFileAborted));
     f_.form.Close();  // refused: LoadDone is still false
     ws_.AbortLoad = false;
     file_.Close();
