@@ -1,5 +1,6 @@
 #include "workspace/hex_view.h"
 
+#include <new>
 #include <string>
 
 #include "platform/errors.h"
@@ -12,12 +13,6 @@
 
 namespace tramlix {
 namespace {
-
-// Bytes of the final block up to and including its last non-zero byte.
-std::string_view UpToLastNonZero(std::string_view block) {
-    const std::size_t last = block.find_last_not_of('\0');
-    return last == std::string_view::npos ? std::string_view() : block.substr(0, last + 1);
-}
 
 // One run of LoadFileHexView: its file, its dump and where it stands.
 class HexLoad {
@@ -33,7 +28,8 @@ public:
     }
 
 private:
-    void ReadBlock(std::int64_t i, std::int64_t blocks, bool& atEnd);
+    // Whether the end of the file was reached.
+    bool ReadBlock();
     void AbortEnding();
     void CommonEnding();
 
@@ -75,22 +71,21 @@ void HexLoad::Run(const std::filesystem::path& path) {
         f_.lblProgress.setCaption(std::to_string(static_cast<std::int64_t>(sum)) + "%  Complete");
         w_.services.messageLoop.DoEvents();
         if (w_.services.program.ended()) return Fail();  // nothing more to show
-        bool atEnd = false;
-        ReadBlock(i, blocks, atEnd);
-        if (atEnd) break;
+        if (ReadBlock()) break;
     }
     file_.Close();
     CommonEnding();
 }
 
-void HexLoad::ReadBlock(std::int64_t i, std::int64_t blocks, bool& atEnd) {
+// Exactly the bytes that came, zero bytes at the end included; a file that
+// shrank since its length was taken ends early.
+bool HexLoad::ReadBlock() {
     char block[kHexBlockSize];
-    atEnd = file_.Read(block) < kHexBlockSize;  // the rest of the block reads as zeros
-    std::string_view data(block, kHexBlockSize);
-    if (i == blocks) data = UpToLastNonZero(data);
+    const std::string_view data(block, file_.Read(block));
     char text[HexBlockTextSize(kHexBlockSize)];
     dump_.append(std::string_view(text, static_cast<std::size_t>(HexBlockText(data, text) - text)));
     lastBytes_.assign(data.substr(data.size() - data.size() % kHexLineBytes));
+    return data.size() < kHexBlockSize;
 }
 
 void HexLoad::AbortEnding() {
@@ -114,12 +109,18 @@ void LoadFileHexView(ZarUdovAduduzi& w, Workspace& ws, std::filesystem::path pat
     ws.AbortLoad = false;
     ws.LoadDone = false;
     HexLoad load(w, ws);
+    std::string reason;
     try {
-        load.Run(path);
-    } catch (...) {
-        // Silent, as the loader is; the file and the window are released.
-        load.Fail();
+        return load.Run(path);
+    } catch (const std::bad_alloc&) {
+        reason = "There is not enough memory for its hex view";
+    } catch (const std::exception& error) {
+        reason = error.what();
     }
+    // The file and the window go before the message, which lets other handlers run.
+    load.Fail();
+    w.services.dialogs.MsgBox("Could not load \"" + PathText(path) + "\": " + reason + ".",
+                              "LoadFile (Hex View)", MsgBoxIcon::Critical);
 }
 
 void LdHexView_Click(ZarUdovAduduzi& w, Workspace& ws) {
