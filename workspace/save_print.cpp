@@ -1,10 +1,11 @@
 #include "workspace/save_print.h"
 
+#include <exception>
+
 #include "platform/errors.h"
 #include "platform/path_text.h"
 #include "platform/user_file.h"
 #include "platform/version.h"
-#include "port_link/try_step.h"
 
 namespace tramlix {
 
@@ -43,13 +44,25 @@ void mnuSave_Click(ZarUdovAduduzi& w, Workspace& ws) {
     }
 }
 
+// Each step that fails is skipped and the next one runs; the first failure's
+// reason is then shown, once.
 void mnuPrint_Click(ZarUdovAduduzi& w) {
     Printer& printer = w.services.printer;
+    std::string reason;
+    auto step = [&reason](auto&& print) {
+        try {
+            print();
+        } catch (const std::exception& error) {
+            if (reason.empty()) reason = error.what();
+        }
+    };
     // The title stands at column 4: three blanks before it.
-    TryStep([&] { printer.PrintLine("   " + PrintTitle()); });
-    TryStep([&] { printer.PrintLine(""); });
-    TryStep([&] { printer.PrintLine(w.c.TxtDisp2.text()); });
-    TryStep([&] { printer.EndDoc(); });
+    step([&] { printer.PrintLine("   " + PrintTitle()); });
+    step([&] { printer.PrintLine(""); });
+    step([&] { printer.PrintLine(w.c.TxtDisp2.text()); });
+    step([&] { printer.EndDoc(); });
+    if (!reason.empty())
+        w.services.dialogs.MsgBox("Could not print: " + reason + ".", "Print", MsgBoxIcon::Critical);
 }
 
 void InstallSavePrintHandlers(ZarUdovAduduzi& w, Workspace& ws) {

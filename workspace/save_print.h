@@ -24,7 +24,7 @@ void mnuSave_Click(ZarUdovAduduzi& w, Workspace& ws);
 void WriteToTextFile(const std::filesystem::path& FileName, std::string_view Data);
 
 // "Print": the title, an empty line and the display text on the default
-// printer. Without a printer, or on any print error, it ends quietly.
+// printer. Without a printer, or on any print error, a message names the reason.
 void mnuPrint_Click(ZarUdovAduduzi& w);
 
 void InstallSavePrintHandlers(ZarUdovAduduzi& w, Workspace& ws);

@@ -136,12 +136,13 @@ TEST_F(SavePrintTest, PrintOfAnEmptyDisplayIsTitleAndTwoEmptyLines) {
     EXPECT_THAT(w.printer.documents[0], ElementsAre("   Tramlix    v3.0.0", "", ""));
 }
 
-TEST_F(SavePrintTest, PrintWithoutAPrinterEndsQuietly) {
+TEST_F(SavePrintTest, PrintWithoutAPrinterSaysSoOnce) {
     w.printer.present = false;
     w.TxtDisp2.setText("display");
     w.mnuPrint.Click();
     EXPECT_THAT(w.printer.documents, IsEmpty());
-    EXPECT_THAT(w.dialogs.messages, IsEmpty());
+    EXPECT_THAT(w.dialogs.messages,
+                ElementsAre(ShownMessage{"Could not print: No printer.", "Print", MsgBoxIcon::Critical}));
     EXPECT_EQ(Pane(), "display");
 }
 
