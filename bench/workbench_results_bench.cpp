@@ -2,7 +2,10 @@
 // the real window. Each case times the handler (the tool's click until it
 // returns) and then a repaint of the whole window: together they are how long
 // the window keeps the user waiting. Counters: handler_ms, paint_ms, total_ms,
-// and text_MiB, the size of what the handler wrote.
+// and text_MiB, the size of what the handler wrote; memory: before_MiB, the
+// process before the handler's first run, peak_above_MiB, the most it rose
+// above that during a handler and its repaint, kept_above_MiB, what it still
+// held above it afterwards.
 //
 //   workbench_results_bench [--scale=0.25]   (also TRAMLIX_BENCH_SCALE)
 #include <benchmark/benchmark.h>
@@ -14,6 +17,7 @@
 #include <vector>
 
 #include "bench/bench_window.h"
+#include "conversions/conversions.h"
 
 namespace {
 
@@ -60,7 +64,7 @@ struct Case {
 void Run(benchmark::State& state, Case c) {
     bench::BenchWindow window;
     if (c.setUp) c.setUp(window);
-    double handler = 0, paint = 0, longest = 0;
+    double handler = 0, paint = 0, longest = 0, first = -1, peak = 0, kept = 0;
     std::size_t written = 0;
     for (auto _ : state) {
         window.pane().setText(c.text);
@@ -68,12 +72,16 @@ void Run(benchmark::State& state, Case c) {
         if (c.selectAll) window.pane().setSelLength(c.text.size());
         window.pane().rowCount();  // the display laid out before the clock starts
         window.built.window().repaint();
+        const double before = bench::ResetPeak();
+        if (first < 0) first = before;
         QElapsedTimer clock;
         clock.start();
         c.act(window);
         const double handled = clock.nsecsElapsed() / 1e6;
         window.built.window().repaint();
         const double total = clock.nsecsElapsed() / 1e6;
+        peak = std::max(peak, bench::PeakMiB() - before);
+        kept = std::max(kept, bench::StatusMiB("VmRSS:") - before);
         handler += handled;
         paint += total - handled;
         longest = std::max(longest, total);
@@ -88,6 +96,9 @@ void Run(benchmark::State& state, Case c) {
     state.counters["total_ms"] = (handler + paint) / n;
     state.counters["longest_ms"] = longest;
     state.counters["text_MiB"] = static_cast<double>(written) / bench::kMiB;
+    state.counters["before_MiB"] = first;
+    state.counters["peak_above_MiB"] = peak;
+    state.counters["kept_above_MiB"] = kept;
 }
 
 std::size_t ResultSize(bench::BenchWindow& w) { return w.logic.c.LBLMSGBOX.caption().size(); }
@@ -104,6 +115,24 @@ void BM_TransAsciiSpaced64MiB(benchmark::State& state) {
     Run(state, {.text = SpacedHex(Scaled(64)),
                 .act = [](bench::BenchWindow& w) { w.choose("TransAscii"); },
                 .written = ResultSize});
+}
+
+// The ceiling of TransHex: the same conversion a piece at a time into fresh
+// memory of the result's size, without the window.
+void BM_TransHexCeiling64MiB(benchmark::State& state) {
+    const std::string text = Text(Scaled(64));
+    std::size_t written = 0;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        std::string result;
+        result.reserve(3 * text.size());
+        for (std::size_t at = 0; at < text.size(); at += 65536)
+            result += tramlix::Hexconvert(std::string_view(text).substr(at, 65536));
+        state.SetIterationTime(clock.nsecsElapsed() / 1e9);
+        written = result.size();
+    }
+    state.counters["text_MiB"] = static_cast<double>(written) / bench::kMiB;
 }
 
 void BM_TransHex64MiB(benchmark::State& state) {
@@ -143,6 +172,7 @@ void BM_Paste64MiB(benchmark::State& state) {
 
 BENCHMARK(BM_TransAsciiPacked64MiB)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_TransAsciiSpaced64MiB)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_TransHexCeiling64MiB)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_TransHex64MiB)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_ClickWord16MiB)->DenseRange(0, 1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_Copy64MiB)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);

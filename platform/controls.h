@@ -61,7 +61,8 @@ public:
 class Label : public Control {
 public:
     virtual std::string caption() const = 0;
-    virtual void setCaption(std::string_view caption) = 0;
+    // Keeps the text it is given, moved in: a result can be many megabytes.
+    virtual void setCaption(std::string caption) = 0;
 
     std::function<void()> Click;
     // The caption has just changed.
@@ -75,7 +76,8 @@ public:
 class Panel : public Control {
 public:
     virtual std::string caption() const = 0;
-    virtual void setCaption(std::string_view caption) = 0;
+    // Keeps the text it is given, moved in, as a Label does.
+    virtual void setCaption(std::string caption) = 0;
     virtual int height() const = 0;
     virtual void setHeight(int twips) = 0;
 

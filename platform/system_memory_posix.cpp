@@ -1,27 +1,57 @@
 #include <unistd.h>
 
-#include <cstdio>
-#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "platform/system_memory.h"
+#include "platform/system_memory_texts.h"
 
 namespace tramlix {
+namespace {
 
-std::uint64_t AvailableMemory() {
+std::string ReadText(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+void KeepSmaller(std::optional<std::uint64_t>& figure, std::optional<std::uint64_t> other) {
+    if (other && (!figure || *other < *figure)) figure = other;
+}
+
+// The least that the process's cgroup or a cgroup above it leaves, under the
+// mount of its version: "memory.max" and "memory.current" (v2) or
+// "memory.limit_in_bytes" and "memory.usage_in_bytes" (v1).
+std::optional<std::uint64_t> CgroupRoom(const std::optional<std::string>& path, const std::string& mount,
+                                        const char* limitFile, const char* usageFile) {
+    std::optional<std::uint64_t> room;
+    if (!path) return room;
+    for (const std::string& level : memory_texts::CgroupLevels(*path)) {
+        const std::string folder = mount + (level == "/" ? "" : level) + "/";
+        KeepSmaller(room, memory_texts::CgroupRoom(ReadText(folder + limitFile), ReadText(folder + usageFile)));
+    }
+    return room;
+}
+
+}  // namespace
+
+std::optional<std::uint64_t> AvailableMemory() {
     // Linux counts the caches it can drop as available; free pages alone would
     // understate it badly.
-    if (std::FILE* info = std::fopen("/proc/meminfo", "r")) {
-        char line[256];
-        unsigned long long kib = 0;
-        bool found = false;
-        while (!found && std::fgets(line, sizeof line, info))
-            found = std::sscanf(line, "MemAvailable: %llu kB", &kib) == 1;
-        std::fclose(info);
-        if (found) return static_cast<std::uint64_t>(kib) * 1024;
+    std::optional<std::uint64_t> available = memory_texts::MemAvailable(ReadText("/proc/meminfo"));
+    if (!available) {
+        const long pages = sysconf(_SC_AVPHYS_PAGES);
+        const long size = sysconf(_SC_PAGESIZE);
+        if (pages > 0 && size > 0)
+            available = static_cast<std::uint64_t>(pages) * static_cast<std::uint64_t>(size);
     }
-    const long pages = sysconf(_SC_AVPHYS_PAGES);
-    const long size = sysconf(_SC_PAGESIZE);
-    return pages > 0 && size > 0 ? static_cast<std::uint64_t>(pages) * static_cast<std::uint64_t>(size) : 0;
+    // A container's limit holds too, where it allows less.
+    const std::string cgroup = ReadText("/proc/self/cgroup");
+    KeepSmaller(available, CgroupRoom(memory_texts::CgroupV2Path(cgroup), "/sys/fs/cgroup", "memory.max",
+                                      "memory.current"));
+    KeepSmaller(available, CgroupRoom(memory_texts::CgroupV1MemoryPath(cgroup), "/sys/fs/cgroup/memory",
+                                      "memory.limit_in_bytes", "memory.usage_in_bytes"));
+    return available;
 }
 
 }  // namespace tramlix

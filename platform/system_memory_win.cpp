@@ -4,10 +4,10 @@
 
 namespace tramlix {
 
-std::uint64_t AvailableMemory() {
+std::optional<std::uint64_t> AvailableMemory() {
     MEMORYSTATUSEX status{};
     status.dwLength = sizeof status;
-    if (!GlobalMemoryStatusEx(&status)) return 0;
+    if (!GlobalMemoryStatusEx(&status)) return std::nullopt;
     // A 32-bit process is bounded by its own address space as well.
     return status.ullAvailPhys < status.ullAvailVirtual ? status.ullAvailPhys : status.ullAvailVirtual;
 }

@@ -43,7 +43,8 @@ void ZarUdovAduduzi::Send(Port port) {
             side.comm->output(bytes);
         };
         if (side.SndHex.checked()) {
-            write(HexToChar(text));
+            // Pairs typed with blanks between them are the same pairs.
+            write(HexToChar(RemoveChar(text, " ")));
         } else {
             if (c.MnuCRCL.checked()) {
                 text += "\r\n";

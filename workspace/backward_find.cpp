@@ -9,15 +9,17 @@
 
 namespace tramlix {
 
-// Selects the last occurrence that starts at least two characters before the
-// caret, so that repeated finds walk backwards; when none is left the caret goes
-// to the end (where the next find starts again) and the program beeps. Every
-// step that fails is skipped; a failure to find counts as nothing found.
+// Selects the last occurrence that starts before the caret, also just left of
+// it, so that repeated finds walk backwards and never find the selection they
+// stand on again; when none is left the caret goes to the
+// end (where the next find starts again) and the program beeps. Every step
+// that fails is skipped; a failure to find counts as nothing found.
 void cmdFindLast_Click(ZarUdovAduduzi& w) {
     DisplayPane& pane = w.c.TxtDisp2;
     std::int64_t r = 0;
     TryStep([&] {
-        const auto limit = static_cast<std::int64_t>(pane.selStart()) - 1;
+        // 1-based starts up to the caret position: 0-based, before the caret.
+        const auto limit = static_cast<std::int64_t>(pane.selStart());
         r = FindLastBefore(pane.text(), w.c.TxtSearch.text(), limit);
     });
     if (r != 0) {

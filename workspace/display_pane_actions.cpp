@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "conversions/conversions.h"
 #include "platform/keys.h"
@@ -9,6 +10,7 @@
 #include "port_link/try_step.h"
 #include "workspace/backward_find.h"
 #include "workspace/hex_selection.h"
+#include "workspace/memory_room.h"
 #include "workspace/word_at_caret.h"
 
 namespace tramlix {
@@ -23,22 +25,23 @@ std::string ClickStatusPrefix() {
 }  // namespace
 
 // Port A's receive format decides which way the word is read; Port B's never
-// does. Should memory run short for a giant word, the status line stays as it was.
+// does. A word can be megabytes long: it is converted a piece at a time straight
+// into the status text, once there is memory for it; should there be none, the
+// status line stays as it was.
 void TxtDisp2_Click(ZarUdovAduduzi& w) {
     if (w.HexViewLoaded) return;
     TryStep([&] {
         const std::string_view word = WordAtCaret(w.c.TxtDisp2);
+        const bool hex = w.c.RecVHexA.checked() || w.c.RecVHexAscA.checked();
         std::string status = ClickStatusPrefix();
-        // Converted a piece at a time straight into the status text: a word can
-        // be megabytes long.
-        if (w.c.RecVHexA.checked() || w.c.RecVHexAscA.checked()) {
-            status.reserve(status.size() + word.size() / 2 + 1);
+        const std::size_t converted = hex ? (word.size() + 1) / 2 : 3 * word.size();
+        RequireMemoryFor(status.size() + converted, "The status line");
+        status.reserve(status.size() + converted);
+        if (hex)
             AppendInPieces(status, word, [](std::string_view pairs) { return HexToChar(pairs); });
-        } else {
-            status.reserve(status.size() + 3 * word.size());
+        else
             AppendInPieces(status, word, [](std::string_view bytes) { return Hexconvert(bytes); });
-        }
-        w.c.CNTStatus.setCaption(status);
+        w.c.CNTStatus.setCaption(std::move(status));
     });
 }
 
@@ -46,16 +49,11 @@ void TxtDisp2_MouseDown(ZarUdovAduduzi& w, int Button, int /*Shift*/, int /*X*/,
     if (Button == mouse_button::Right) w.c.MnContext.popup();
 }
 
-// The key goes on to the pane afterwards, with one exception: an Enter after
-// which the find has left text selected is kept from the pane. In comment mode
-// the pane's own Enter would put a line break in place of that selection and so
-// destroy the received text that the find has just shown; a line break goes in
-// only where it replaces nothing.
-void TxtDisp2_KeyDown(ZarUdovAduduzi& w, int& KeyCode, int /*Shift*/) {
-    if (KeyCode == key::Enter) {
-        cmdFindLast_Click(w);
-        if (w.c.TxtDisp2.selLength() > 0) KeyCode = 0;
-    }
+// The key goes on to the pane afterwards. In comment mode Enter is the pane's
+// own line break and runs no find: a find would select received text for the
+// next typed key to replace. "FIND" and Ctrl+F still find.
+void TxtDisp2_KeyDown(ZarUdovAduduzi& w, int KeyCode, int /*Shift*/) {
+    if (KeyCode == key::Enter && !w.c.EnableAddComment.checked()) cmdFindLast_Click(w);
     if (KeyCode == key::Escape) w.ClearScreen();
 }
 

@@ -5,10 +5,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "conversions/conversions.h"
 #include "port_link/try_step.h"
 #include "workspace/hex_selection.h"
+#include "workspace/memory_room.h"
 
 namespace tramlix {
 namespace {
@@ -19,12 +21,13 @@ std::string_view DisplaySelection(const DisplayPane& pane) {
     return pane.text().substr(pane.selStart(), pane.selLength());
 }
 
-// "Total Bytes:", the count and CR LF in front of what `text` holds. The room
-// for it was reserved, so the text moves in place rather than to a copy.
-constexpr std::size_t kHeaderRoom = 40;
-
-void PutTotalBytes(std::string& text, std::size_t count) {
-    text.insert(0, "Total Bytes:" + std::to_string(count) + "\r\n");
+// "Total Bytes:", the count and CR LF, with room reserved for the `listed`
+// bytes that follow, once there is memory for them.
+std::string TotalBytes(std::size_t count, std::size_t listed) {
+    std::string text = "Total Bytes:" + std::to_string(count) + "\r\n";
+    RequireMemoryFor(text.size() + listed, "The result");
+    text.reserve(text.size() + listed);
+    return text;
 }
 
 // The bytes of the last source with a selection, display first, then Port A's
@@ -73,25 +76,21 @@ void TransAscii_Click(ZarUdovAduduzi& w) {
     ShowResultPanel(w);
     TryStep([&] {
         const std::string_view selected = DisplaySelection(w.c.TxtDisp2);
-        std::string text;
-        text.reserve(kHeaderRoom + selected.size() / 2 + 1);
+        const std::size_t count = SelectionByteCount(selected);
+        std::string text = TotalBytes(count, count);
         AppendSelectionBytes(text, selected);
-        PutTotalBytes(text, text.size());
-        w.c.LBLMSGBOX.setCaption(text);
+        w.c.LBLMSGBOX.setCaption(std::move(text));
     });
 }
 
-// The count is the number of characters selected, spaces and line breaks
-// included; the listing leaves the spaces out. So «A B» counts 3 and lists 41 42.
+// Every character selected, spaces and line breaks included, counted and listed.
 void TransHex_Click(ZarUdovAduduzi& w) {
     ShowResultPanel(w);
     TryStep([&] {
         const std::string_view selected = DisplaySelection(w.c.TxtDisp2);
-        std::string text;
-        text.reserve(kHeaderRoom + 3 * selected.size());
-        AppendSpacedHexOfPackedForm(text, selected);
-        PutTotalBytes(text, selected.size());
-        w.c.LBLMSGBOX.setCaption(text);
+        std::string text = TotalBytes(selected.size(), 3 * selected.size());
+        AppendInPieces(text, selected, [](std::string_view piece) { return Hexconvert(piece); });
+        w.c.LBLMSGBOX.setCaption(std::move(text));
     });
 }
 

@@ -1,5 +1,7 @@
 #include "workspace/hex_selection.h"
 
+#include <algorithm>
+
 #include "conversions/conversions.h"
 
 namespace tramlix {
@@ -14,7 +16,6 @@ std::string_view TrimSpaces(std::string_view selection) {
 // even number of digits at a time; an odd digit waits for the next piece.
 void AppendSelectionBytes(std::string& out, std::string_view selection) {
     const std::string_view trimmed = TrimSpaces(selection);
-    out.reserve(out.size() + trimmed.size() / 2 + 1);
     std::string pending;
     AppendInPieces(out, trimmed, [&](std::string_view piece) {
         pending += RemoveChar(piece, " ");
@@ -28,15 +29,15 @@ void AppendSelectionBytes(std::string& out, std::string_view selection) {
 
 std::string SelectionBytes(std::string_view selection) {
     std::string bytes;
+    bytes.reserve(SelectionByteCount(selection));
     AppendSelectionBytes(bytes, selection);
     return bytes;
 }
 
-void AppendSpacedHexOfPackedForm(std::string& out, std::string_view selection) {
+std::size_t SelectionByteCount(std::string_view selection) {
     const std::string_view trimmed = TrimSpaces(selection);
-    out.reserve(out.size() + 3 * trimmed.size());
-    AppendInPieces(out, trimmed,
-                   [](std::string_view piece) { return Hexconvert(RemoveChar(piece, " ")); });
+    const auto spaces = static_cast<std::size_t>(std::count(trimmed.begin(), trimmed.end(), ' '));
+    return (trimmed.size() - spaces + 1) / 2;
 }
 
 }  // namespace tramlix

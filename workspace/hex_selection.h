@@ -15,8 +15,8 @@ namespace tramlix {
 // Appends the bytes of the selection.
 void AppendSelectionBytes(std::string& out, std::string_view selection);
 std::string SelectionBytes(std::string_view selection);
-// Appends Hexconvert of the packed form.
-void AppendSpacedHexOfPackedForm(std::string& out, std::string_view selection);
+// How many bytes the selection has: half its packed form, rounded up.
+std::size_t SelectionByteCount(std::string_view selection);
 // The selection without the spaces at either end.
 std::string_view TrimSpaces(std::string_view selection);
 

@@ -1,34 +1,18 @@
 #include "workspace/hex_view.h"
 
+#include <new>
 #include <string>
 
 #include "platform/errors.h"
 #include "platform/path_text.h"
-#include "platform/system_memory.h"
 #include "platform/text_buffer.h"
 #include "workspace/hex_dump.h"
 #include "workspace/hex_file.h"
+#include "workspace/memory_room.h"
 #include "workspace/progress_window.h"
 
 namespace tramlix {
 namespace {
-
-// What the display needs beside the dump itself (its index of rows) and what the
-// rest of the program needs to go on, so that a dump never takes the last of memory.
-constexpr std::uint64_t kReserveForTheRest = std::uint64_t{64} << 20;
-
-void RequireMemoryFor(std::uint64_t dumpSize) {
-    const std::uint64_t needed = dumpSize + dumpSize / 4 + kReserveForTheRest;
-    const std::uint64_t available = AvailableMemory();
-    if (dumpSize > std::string().max_size() || (available != 0 && needed > available))
-        throw PlatformError("The file's hex view does not fit in memory");
-}
-
-// Bytes of the final block up to and including its last non-zero byte.
-std::string_view UpToLastNonZero(std::string_view block) {
-    const std::size_t last = block.find_last_not_of('\0');
-    return last == std::string_view::npos ? std::string_view() : block.substr(0, last + 1);
-}
 
 // One run of LoadFileHexView: its file, its dump and where it stands.
 class HexLoad {
@@ -44,7 +28,8 @@ public:
     }
 
 private:
-    void ReadBlock(std::int64_t i, std::int64_t blocks, bool& atEnd);
+    // Whether the end of the file was reached.
+    bool ReadBlock();
     void AbortEnding();
     void CommonEnding();
 
@@ -68,7 +53,8 @@ void HexLoad::Run(const std::filesystem::path& path) {
         throw PlatformError("The file has more blocks than the progress bar counts");
     const auto blocks = static_cast<std::int32_t>(blockCount);
     const std::uint64_t dumpSize = HexDumpSize(length);
-    RequireMemoryFor(dumpSize);
+    // The display lays out an index of rows beside the text.
+    RequireMemoryFor(dumpSize + dumpSize / 4, "The hex view");
     dump_.reserve(static_cast<std::size_t>(dumpSize));
 
     // 100 / blocks in double, kept as a float; the sum is a float after every step.
@@ -85,26 +71,25 @@ void HexLoad::Run(const std::filesystem::path& path) {
         f_.lblProgress.setCaption(std::to_string(static_cast<std::int64_t>(sum)) + "%  Complete");
         w_.services.messageLoop.DoEvents();
         if (w_.services.program.ended()) return Fail();  // nothing more to show
-        bool atEnd = false;
-        ReadBlock(i, blocks, atEnd);
-        if (atEnd) break;
+        if (ReadBlock()) break;
     }
     file_.Close();
     CommonEnding();
 }
 
-void HexLoad::ReadBlock(std::int64_t i, std::int64_t blocks, bool& atEnd) {
+// Exactly the bytes that came, zero bytes at the end included; a file that
+// shrank since its length was taken ends early.
+bool HexLoad::ReadBlock() {
     char block[kHexBlockSize];
-    atEnd = file_.Read(block) < kHexBlockSize;  // the rest of the block reads as zeros
-    std::string_view data(block, kHexBlockSize);
-    if (i == blocks) data = UpToLastNonZero(data);
+    const std::string_view data(block, file_.Read(block));
     char text[HexBlockTextSize(kHexBlockSize)];
     dump_.append(std::string_view(text, static_cast<std::size_t>(HexBlockText(data, text) - text)));
     lastBytes_.assign(data.substr(data.size() - data.size() % kHexLineBytes));
+    return data.size() < kHexBlockSize;
 }
 
 void HexLoad::AbortEnding() {
-    f_.lblProgress.setCaption(kFileAborted);
+    f_.lblProgress.setCaption(std::string(kFileAborted));
     f_.form.Close();  // refused: LoadDone is still false
     ws_.AbortLoad = false;
     file_.Close();
@@ -124,12 +109,18 @@ void LoadFileHexView(ZarUdovAduduzi& w, Workspace& ws, std::filesystem::path pat
     ws.AbortLoad = false;
     ws.LoadDone = false;
     HexLoad load(w, ws);
+    std::string reason;
     try {
-        load.Run(path);
-    } catch (...) {
-        // Silent, as the loader is; the file and the window are released.
-        load.Fail();
+        return load.Run(path);
+    } catch (const std::bad_alloc&) {
+        reason = "There is not enough memory for its hex view";
+    } catch (const std::exception& error) {
+        reason = error.what();
     }
+    // The file and the window go before the message, which lets other handlers run.
+    load.Fail();
+    w.services.dialogs.MsgBox("Could not load \"" + PathText(path) + "\": " + reason + ".",
+                              "LoadFile (Hex View)", MsgBoxIcon::Critical);
 }
 
 void LdHexView_Click(ZarUdovAduduzi& w, Workspace& ws) {

@@ -13,7 +13,8 @@ namespace tramlix {
 void LdHexView_Click(ZarUdovAduduzi& w, Workspace& ws);
 
 // Reads the file block by block, yielding to the message loop once per block,
-// and replaces the display text with its dump. A failure ends it silently.
+// and replaces the display text with its dump. A failure is named in a message
+// box with the path and the reason.
 void LoadFileHexView(ZarUdovAduduzi& w, Workspace& ws, std::filesystem::path path);
 
 void InstallHexViewHandlers(ZarUdovAduduzi& w, Workspace& ws);

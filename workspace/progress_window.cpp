@@ -50,7 +50,7 @@ void frmProgress_Unload(Workspace& ws, bool& Cancel) {
 
 void cmdStop_Click(Workspace& ws) {
     ws.AbortLoad = true;
-    ws.frmProgress.lblProgress.setCaption(kFileAborted);
+    ws.frmProgress.lblProgress.setCaption(std::string(kFileAborted));
 }
 
 void lblProgress_Change(Workspace& ws) {

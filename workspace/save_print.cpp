@@ -1,23 +1,13 @@
 #include "workspace/save_print.h"
 
-#include <cerrno>
-#include <fstream>
+#include <exception>
 
-#include "platform/error_text.h"
 #include "platform/errors.h"
 #include "platform/path_text.h"
+#include "platform/user_file.h"
 #include "platform/version.h"
-#include "port_link/try_step.h"
 
 namespace tramlix {
-namespace {
-
-[[noreturn]] void Fail(const std::filesystem::path& file, int error) {
-    throw PlatformError("Could not save to \"" + PathText(file) + "\": " +
-                        ErrorText(error) + ".");
-}
-
-}  // namespace
 
 std::string PrintTitle() {
     return "Tramlix    v" + std::to_string(kVersionMajor) + "." + std::to_string(kVersionMinor) +
@@ -25,14 +15,20 @@ std::string PrintTitle() {
 }
 
 void WriteToTextFile(const std::filesystem::path& FileName, std::string_view Data) {
-    errno = 0;
-    std::ofstream file(FileName, std::ios::out | std::ios::binary | std::ios::app);
-    if (!file.is_open()) Fail(FileName, errno ? errno : EACCES);
-    // A large text goes straight to the system, without passing the stream's buffer.
-    file.write(Data.data(), static_cast<std::streamsize>(Data.size()));
-    file.write("\r\n", 2);
-    file.close();
-    if (!file) Fail(FileName, errno ? errno : EIO);
+    try {
+        UserFile file = UserFile::OpenToAppend(FileName);
+        try {
+            // A large text goes straight to the system, without a buffer between.
+            file.Write(Data);
+            file.Write("\r\n");
+            file.Close();
+        } catch (...) {
+            file.Undo();  // no half of a save stays behind
+            throw;
+        }
+    } catch (const PlatformError& error) {
+        throw PlatformError("Could not save to \"" + PathText(FileName) + "\": " + error.what() + ".");
+    }
 }
 
 void mnuSave_Click(ZarUdovAduduzi& w, Workspace& ws) {
@@ -48,13 +44,25 @@ void mnuSave_Click(ZarUdovAduduzi& w, Workspace& ws) {
     }
 }
 
+// Each step that fails is skipped and the next one runs; the first failure's
+// reason is then shown, once.
 void mnuPrint_Click(ZarUdovAduduzi& w) {
     Printer& printer = w.services.printer;
+    std::string reason;
+    auto step = [&reason](auto&& print) {
+        try {
+            print();
+        } catch (const std::exception& error) {
+            if (reason.empty()) reason = error.what();
+        }
+    };
     // The title stands at column 4: three blanks before it.
-    TryStep([&] { printer.PrintLine("   " + PrintTitle()); });
-    TryStep([&] { printer.PrintLine(""); });
-    TryStep([&] { printer.PrintLine(w.c.TxtDisp2.text()); });
-    TryStep([&] { printer.EndDoc(); });
+    step([&] { printer.PrintLine("   " + PrintTitle()); });
+    step([&] { printer.PrintLine(""); });
+    step([&] { printer.PrintLine(w.c.TxtDisp2.text()); });
+    step([&] { printer.EndDoc(); });
+    if (!reason.empty())
+        w.services.dialogs.MsgBox("Could not print: " + reason + ".", "Print", MsgBoxIcon::Critical);
 }
 
 void InstallSavePrintHandlers(ZarUdovAduduzi& w, Workspace& ws) {

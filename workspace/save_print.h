@@ -18,11 +18,13 @@ std::string PrintTitle();
 void mnuSave_Click(ZarUdovAduduzi& w, Workspace& ws);
 
 // Appends Data and CR LF to the file, creating it when missing; the file is
-// open only while this runs. Throws PlatformError with the system's reason.
+// open only while this runs. What is not a file is refused without waiting.
+// Throws PlatformError naming the file and the reason; a save that fails part
+// way leaves the file as it was (removed, when the save created it).
 void WriteToTextFile(const std::filesystem::path& FileName, std::string_view Data);
 
 // "Print": the title, an empty line and the display text on the default
-// printer. Without a printer, or on any print error, it ends quietly.
+// printer. Without a printer, or on any print error, a message names the reason.
 void mnuPrint_Click(ZarUdovAduduzi& w);
 
 void InstallSavePrintHandlers(ZarUdovAduduzi& w, Workspace& ws);

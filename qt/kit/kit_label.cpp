@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTextLayout>
+#include <utility>
 #include <algorithm>
 
 #include "qt/base/cp1252.h"
@@ -21,11 +22,12 @@ KitLabel::KitLabel(QWidget* parent) : KitControl(parent) {
     connect(&showTimer_, &QTimer::timeout, this, [this] { showCaption(); });
 }
 
-void KitLabel::setCaption(std::string_view caption) {
+void KitLabel::setCaption(std::string caption) {
     if (caption_ == caption) return;
-    caption_.assign(caption);
+    caption_ = std::move(caption);
+    const std::uint64_t change = ++changes_;
     if (Change) Change();
-    if (caption_ != caption) return;  // Change set another caption, already on its way
+    if (changes_ != change) return;  // Change set another caption, already on its way
     // The first change shows at once; changes that follow it closely are gathered.
     if (showTimer_.isActive()) return;
     showCaption();

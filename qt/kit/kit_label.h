@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QTextLayout>
 #include <QTimer>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,7 +23,7 @@ public:
     explicit KitLabel(QWidget* parent = nullptr);
 
     std::string caption() const override { return caption_; }
-    void setCaption(std::string_view caption) override;
+    void setCaption(std::string caption) override;
 
     // A fixed size: no more sizing to the text; long text wraps.
     void setFixedPlace(const QRect& place);
@@ -44,6 +45,7 @@ private:
     void layOutRows();
 
     std::string caption_;
+    std::uint64_t changes_ = 0;  // of the caption, counted
     bool autoSize_ = true;
     std::vector<std::unique_ptr<QTextLayout>> rows_;
     bool rowsValid_ = false;

@@ -26,8 +26,8 @@ KitPanel::KitPanel(QWidget* parent) : KitControl(parent) {
     setFocusPolicy(Qt::StrongFocus);
 }
 
-void KitPanel::setCaption(std::string_view caption) {
-    caption_.assign(caption);
+void KitPanel::setCaption(std::string caption) {
+    caption_ = std::move(caption);
     update();
 }
 

@@ -18,7 +18,7 @@ public:
     explicit KitPanel(QWidget* parent = nullptr);
 
     std::string caption() const override { return caption_; }
-    void setCaption(std::string_view caption) override;
+    void setCaption(std::string caption) override;
     // Twips, not QWidget's pixels.
     int height() const override { return heightTwips_; }
     void setHeight(int twips) override;

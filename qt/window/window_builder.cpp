@@ -54,7 +54,7 @@ void SetBackColor(QWidget& widget, std::uint32_t rgb) {
 
 QWidget* CreateContainer(const ControlLayout& layout, QWidget* parent) {
     auto* panel = new KitPanel(parent);
-    panel->setCaption(layout.caption);
+    panel->setCaption(std::string(layout.caption));
     panel->setGeometry(TwipsRect(layout.left, layout.top, layout.width, layout.height, panel));
     panel->setHeight(layout.height);
     // The background panel and the status line have no caption of their own
@@ -76,7 +76,7 @@ QWidget* CreateLabel(const ControlLayout& layout, QWidget* parent) {
         bold.setBold(true);
         label->setFont(bold);
     }
-    label->setCaption(layout.caption);  // after the font: a label sizes itself to it
+    label->setCaption(std::string(layout.caption));  // after the font: a label sizes itself to it
     return label;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -77,9 +78,9 @@ private:
 class FakeLabel : public FakeControl<Label> {
 public:
     std::string caption() const override { return caption_; }
-    void setCaption(std::string_view caption) override {
+    void setCaption(std::string caption) override {
         if (caption_ == caption) return;
-        caption_ = caption;
+        caption_ = std::move(caption);
         captions.push_back(caption_);
         if (Change) Change();
     }
@@ -93,7 +94,7 @@ private:
 class FakePanel : public FakeControl<Panel> {
 public:
     std::string caption() const override { return caption_; }
-    void setCaption(std::string_view caption) override { caption_ = caption; }
+    void setCaption(std::string caption) override { caption_ = std::move(caption); }
     int height() const override { return height_; }
     void setHeight(int twips) override { height_ = twips; }
 

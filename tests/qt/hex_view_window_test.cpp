@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QApplication>
 #include <QFileDialog>
@@ -23,6 +24,7 @@
 #include "tests/fakes/plain_dump.h"
 #include "tests/fakes/temp_folder.h"
 #include "tests/qt/pty_pair.h"
+#include "workspace/hex_view.h"
 
 // The hex view in the program as it runs: the windows as built, the real file
 // dialog, the Qt message loop. Offscreen there is no display server through
@@ -39,7 +41,10 @@ public:
         QObject::connect(&poll_, &QTimer::timeout, [this] {
             for (QWidget* top : QApplication::topLevelWidgets()) {
                 if (!top->isVisible()) continue;
-                if (auto* box = qobject_cast<QMessageBox*>(top)) box->accept();
+                if (auto* box = qobject_cast<QMessageBox*>(top)) {
+                    messages << box->text();
+                    box->accept();
+                }
                 if (auto* dialog = qobject_cast<QFileDialog*>(top); dialog && !file.isEmpty()) {
                     dialog->selectFile(file);
                     QMetaObject::invokeMethod(dialog, "accept");
@@ -49,6 +54,7 @@ public:
         poll_.start(5);
     }
     QString file;
+    QStringList messages;  // of the boxes answered
 
 private:
     QTimer poll_;
@@ -142,6 +148,22 @@ TEST_F(HexViewWindowTest, AbortFromTheProgressWindowShowsTheBlocksReadSoFar) {
     EXPECT_FALSE(progress().window().isVisible());
     EXPECT_TRUE(program.workspace().LoadDone);
     EXPECT_FALSE(program.workspace().AbortLoad);
+}
+
+// A FIFO without a writer: the window is not held up waiting for one, and a
+// message box says why nothing loaded. (Loaded without the dialog, which
+// looks into the files it lists.)
+TEST_F(HexViewWindowTest, FifoIsRefusedWithAMessage) {
+    const auto fifo = folder / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    answers.messages.clear();  // those of the start-up
+    LoadFileHexView(program.logic(), program.workspace(), fifo);
+    ASSERT_EQ(answers.messages.size(), 1) << answers.messages.join(" / ").toStdString();
+    EXPECT_EQ(answers.messages[0],
+              QString::fromStdString("Could not load \"" + fifo.string() + "\": Not a regular file."));
+    EXPECT_EQ(Pane(), "");
+    EXPECT_FALSE(progress().window().isVisible());
+    EXPECT_FALSE(program.workspace().LoadDone);
 }
 
 }  // namespace

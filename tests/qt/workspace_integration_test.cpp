@@ -1,7 +1,7 @@
 // The workbench in the real window, offscreen: traffic arrives on a pseudo-
 // terminal, the user selects it with the mouse and picks a tool from the
 // Functions menu; Copy and Paste go through the system clipboard; the search
-// box and Enter walk backwards; comment mode keeps what the find selected.
+// box and Enter walk backwards; in comment mode Enter breaks the line.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -119,7 +119,7 @@ TEST_F(WorkspaceIntegrationTest, CopyAndPasteGoThroughTheSystemClipboard) {
     EXPECT_EQ(Pane(), "from elsewhere \x80");
 }
 
-TEST_F(WorkspaceIntegrationTest, SearchBoxAndEnterWalkBackwardsAndCommentModeKeepsTheHit) {
+TEST_F(WorkspaceIntegrationTest, SearchBoxAndEnterWalkBackwardsCommentModeEnterBreaksTheLine) {
     Start("");
     ptyA.write("OK 1\r\nOK 2\r\n");
     ASSERT_TRUE(WaitFor([&] { return Pane() == "OK 1\r\nOK 2\r\n"; }));
@@ -138,23 +138,19 @@ TEST_F(WorkspaceIntegrationTest, SearchBoxAndEnterWalkBackwardsAndCommentModeKee
     EXPECT_EQ(pane().selStart(), 12u) << "nothing left: the caret goes to the end";
     EXPECT_EQ(dialogs.beeps, 1);
 
-    // Comment mode: the pane is open for typing, and Enter walks on without
-    // putting a line break in place of what the find selected.
+    // Comment mode: the pane is open for typing, Enter is a line break where
+    // the caret stands, and FIND's shortcut still finds.
     built.menuItem("EnableAddComment").trigger();
     ASSERT_FALSE(pane().locked());
     ASSERT_FALSE(search.isEnabled());
+    pane().setSelStart(6);
     QTest::keyClick(&pane(), Qt::Key_Return);
-    EXPECT_EQ(pane().selStart(), 6u);
-    QTest::keyClick(&pane(), Qt::Key_Return);
+    QTest::keyClicks(&pane(), "note");
+    EXPECT_EQ(Pane(), "OK 1\r\n\r\nnoteOK 2\r\n");
+    EXPECT_EQ(dialogs.beeps, 1);
+    QTest::keyClick(&pane(), Qt::Key_F, Qt::ControlModifier);
     EXPECT_EQ(pane().selStart(), 0u);
     EXPECT_EQ(pane().selText(), "OK");
-    EXPECT_EQ(Pane(), "OK 1\r\nOK 2\r\n");
-
-    // Nothing left: the caret goes to the end, and there the break goes in.
-    QTest::keyClick(&pane(), Qt::Key_Return);
-    EXPECT_EQ(Pane(), "OK 1\r\nOK 2\r\n\r\n");
-    QTest::keyClicks(&pane(), "note");
-    EXPECT_EQ(Pane(), "OK 1\r\nOK 2\r\n\r\nnote");
 }
 
 }  // namespace

@@ -164,34 +164,31 @@ TEST_F(DisplayPaneActionsTest, CommentModeSwitchesLockAndSearchBoxAndIsNeverStor
     EXPECT_FALSE(std::filesystem::exists(folder / "MivraComm.ini"));
 }
 
-// In comment mode the pane's own Enter follows the find: it must not put a
-// line break in place of the occurrence that the find has just selected.
-TEST_F(DisplayPaneActionsTest, CommentModeEnterKeepsWhatTheFindSelected) {
-    const std::string received = "OK abc\r\nOK def\r\n";
-    w.TxtDisp2.setText(received);
-    w.TxtDisp2.setSelStart(received.size());
+// In comment mode Enter is the pane's line break at the caret and finds
+// nothing, so no received text is selected for the next key to replace; "FIND"
+// still finds, and Enter finds again once comment mode is off.
+TEST_F(DisplayPaneActionsTest, CommentModeEnterIsALineBreakNotAFind) {
+    w.TxtDisp2.setText("OK abc\r\nOK def\r\n");
+    w.TxtDisp2.setSelStart(6);
     w.TxtSearch.setText("ok");
     w.EnableAddComment.Click();
 
     w.TxtDisp2.keyDown(key::Enter);
-    EXPECT_EQ(Pane(), received);
+    EXPECT_EQ(Pane(), "OK abc\r\n\r\nOK def\r\n");
     EXPECT_EQ(w.TxtDisp2.selStart(), 8u);
-    EXPECT_EQ(w.TxtDisp2.selLength(), 2u);
-    w.TxtDisp2.keyDown(key::Enter);
-    EXPECT_EQ(Pane(), received);
+    EXPECT_EQ(w.TxtDisp2.selLength(), 0u);
+    EXPECT_EQ(w.dialogs.beeps, 0);
+
+    w.mnuFIND.Click();
     EXPECT_EQ(w.TxtDisp2.selStart(), 0u);
+    EXPECT_EQ(w.TxtDisp2.selLength(), 2u);
 
-    // Nothing left: the caret goes to the end, where nothing is replaced.
+    w.EnableAddComment.Click();
+    w.TxtDisp2.setSelStart(Pane().size());
     w.TxtDisp2.keyDown(key::Enter);
-    EXPECT_EQ(Pane(), received + "\r\n");
-    EXPECT_EQ(w.dialogs.beeps, 1);
-
-    // An empty search text selects nothing: the break goes in two characters back.
-    w.TxtSearch.setText("");
-    w.TxtDisp2.setText("abcd");
-    w.TxtDisp2.setSelStart(4);
-    w.TxtDisp2.keyDown(key::Enter);
-    EXPECT_EQ(Pane(), "ab\r\ncd");
+    EXPECT_EQ(w.TxtDisp2.selStart(), 10u);
+    EXPECT_EQ(w.TxtDisp2.selLength(), 2u);
+    EXPECT_EQ(Pane(), "OK abc\r\n\r\nOK def\r\n");
 }
 
 }  // namespace

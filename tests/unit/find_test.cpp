@@ -30,7 +30,8 @@ TEST_P(FindLastBeforeCases, LastStartNotAfterTheLimit) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, FindLastBeforeCases,
     ::testing::Values(
-        FindCase{"HitJustLeftOfCaretPassedOver", "abcabc", "C", 5, 3},
+        FindCase{"HitPastTheLimitPassedOver", "abcabc", "C", 5, 3},
+        FindCase{"HitAtTheLimit", "abcabc", "C", 6, 6},
         FindCase{"Walk1", "abcabc", "abc", 5, 4},
         FindCase{"Walk2", "abcabc", "abc", 2, 1},
         FindCase{"Walk3NothingLeft", "abcabc", "abc", -1, 0},
@@ -118,34 +119,45 @@ TEST_F(BackwardFindTest, EnterWalksBackwardsThenStartsAgainFromTheEnd) {
     EXPECT_EQ(Find(), (Step{3, 3, 1}));
 }
 
-TEST_F(BackwardFindTest, OverlappingOccurrencesEverySecondOne) {
+// An occurrence that starts just left of the caret counts: a last letter is
+// found from the end, and adjacent occurrences are visited one by one.
+TEST_F(BackwardFindTest, EveryOccurrenceBeforeTheCaretInTurn) {
+    Display("abcX", 4);
+    w.TxtSearch.setText("x");
+    EXPECT_EQ(Find(), (Step{3, 1, 0}));
+    EXPECT_EQ(Find(), (Step{4, 0, 1}));
+
     Display("aaaa", 4);
     w.TxtSearch.setText("a");
-    EXPECT_EQ(Find(), (Step{2, 1, 0}));
-    EXPECT_EQ(Find(), (Step{0, 1, 0}));
-    EXPECT_EQ(Find(), (Step{4, 0, 1}));
-    w.TxtSearch.setText("aa");
-    EXPECT_EQ(Find(), (Step{2, 2, 1}));
-    EXPECT_EQ(Find(), (Step{0, 2, 1}));
+    EXPECT_EQ(Find(), (Step{3, 1, 1}));
+    EXPECT_EQ(Find(), (Step{2, 1, 1}));
+    EXPECT_EQ(Find(), (Step{1, 1, 1}));
+    EXPECT_EQ(Find(), (Step{0, 1, 1}));
     EXPECT_EQ(Find(), (Step{4, 0, 2}));
+    w.TxtSearch.setText("aa");
+    EXPECT_EQ(Find(), (Step{2, 2, 2}));
+    EXPECT_EQ(Find(), (Step{1, 2, 2}));
+    EXPECT_EQ(Find(), (Step{0, 2, 2}));
+    EXPECT_EQ(Find(), (Step{4, 0, 3}));
 }
 
 TEST_F(BackwardFindTest, NothingFound) {
     Display("", 0);
     EXPECT_EQ(Find(), (Step{0, 0, 1})) << "an empty display";
     w.TxtSearch.setText("ab");
-    Display("abab", 1);
-    EXPECT_EQ(Find(), (Step{4, 0, 2})) << "the display begins with it, but the caret is at 1";
+    Display("abab", 0);
+    EXPECT_EQ(Find(), (Step{4, 0, 2})) << "the display begins with it, but the caret is at 0";
     w.TxtSearch.setText("ababa");
     Display("abab", 4);
     EXPECT_EQ(Find(), (Step{4, 0, 3})) << "longer than the display";
 }
 
-TEST_F(BackwardFindTest, EmptySearchTextMovesTheCaretTwoLeft) {
+TEST_F(BackwardFindTest, EmptySearchTextMovesTheCaretOneLeft) {
     w.TxtSearch.GotFocus();
     Display("abcdef", 5);
-    EXPECT_EQ(Find(), (Step{3, 0, 0}));
+    EXPECT_EQ(Find(), (Step{4, 0, 0}));
     Display("abcdef", 1);
+    EXPECT_EQ(Find(), (Step{0, 0, 0}));
     EXPECT_EQ(Find(), (Step{6, 0, 1}));
 }
 

@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 class AsciiToHex : public FunctionsMenuTest, public ::testing::WithParamInterface<TranslationCase> {};
 
-TEST_P(AsciiToHex, CountsEveryCharacterAndListsAllButSpaces) {
+TEST_P(AsciiToHex, CountsAndListsEveryCharacter) {
     SelectInDisplay(GetParam().selection);
     w.TransHex.Click();
     EXPECT_TRUE(w.MyMsgBox.visible());
@@ -112,7 +112,9 @@ TEST_P(AsciiToHex, CountsEveryCharacterAndListsAllButSpaces) {
 
 INSTANTIATE_TEST_SUITE_P(
     Selections, AsciiToHex,
-    ::testing::Values(TranslationCase{"SpaceCountedNotListed", "A B", "Total Bytes:3\r\n 41 42"},
+    ::testing::Values(TranslationCase{"SpacesListed", "hello world",
+                                      "Total Bytes:11\r\n 68 65 6C 6C 6F 20 77 6F 72 6C 64"},
+                      TranslationCase{"SpacesAtTheEndsListed", " A ", "Total Bytes:3\r\n 20 41 20"},
                       TranslationCase{"LineBreaksListed", "AB\r\nC", "Total Bytes:5\r\n 41 42 0D 0A 43"},
                       TranslationCase{"NothingSelected", "", "Total Bytes:0\r\n"},
                       TranslationCase{"HighBytes", "\xFF\x80", "Total Bytes:2\r\n FF 80"}),
@@ -194,7 +196,7 @@ TEST_F(FunctionsMenuTest, SelectionsOfAnyLength) {
     EXPECT_EQ(Result(), " 30 30");
     w.TransHex.Click();
     EXPECT_EQ(Result().substr(0, 20), "Total Bytes:120000\r\n");
-    EXPECT_EQ(Result().size(), 20u + 80000u * 3);
+    EXPECT_EQ(Result().size(), 20u + 120000u * 3);
 }
 
 // Big selections are converted a piece at a time; the result must be that of
@@ -207,9 +209,7 @@ TEST(HexSelection, PieceByPieceEqualsTheWhole) {
         for (char& c : selection) c = kAlphabet[random() % kAlphabet.size()];
         const std::string packed = RemoveChar(TrimSpaces(selection), " ");
         EXPECT_TRUE(SelectionBytes(selection) == HexToChar(packed)) << size;
-        std::string listing = "x";
-        AppendSpacedHexOfPackedForm(listing, selection);
-        EXPECT_TRUE(listing == "x" + Hexconvert(packed)) << size;
+        EXPECT_EQ(SelectionByteCount(selection), HexToChar(packed).size()) << size;
     }
     EXPECT_EQ(TrimSpaces("  a b  "), "a b");
     EXPECT_EQ(TrimSpaces("   "), "");

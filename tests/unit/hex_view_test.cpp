@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
@@ -14,6 +15,8 @@ namespace tramlix::test {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
 
 std::string Bytes(std::size_t count, unsigned char first = 1) {
     std::string bytes(count, '\0');
@@ -67,6 +70,7 @@ TEST_P(HexViewDumps, ShowsTheFileAsLinesOf16Bytes) {
     EXPECT_TRUE(logic.HexViewLoaded);
     EXPECT_TRUE(workspace.LoadDone);
     EXPECT_FALSE(w.frmProgress.visible());
+    EXPECT_THAT(w.dialogs.messages, IsEmpty());
 }
 
 const std::string k16 = "0123456789abcdef";
@@ -83,8 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
         DumpCase{"SeventeenBytes", k16 + "g",
                  "30 31 32 33 34 35 36 37 38 39 61 62 63 64 65 66   |  0123456789abcdef\r\n"
                  "67" + std::string(48, ' ') + "|  g"},
-        DumpCase{"TwentyEndingInFourZeros", k16 + std::string(4, '\0'), PlainDump(k16)},
-        DumpCase{"HundredZeros", std::string(100, '\0'), ""},
+        DumpCase{"TwentyEndingInFourZeros", k16 + std::string(4, '\0'), PlainDump(k16 + std::string(4, '\0'))},
+        DumpCase{"FiveHundredZeros", std::string(500, '\0'), PlainDump(std::string(500, '\0'))},
         DumpCase{"Block", k1024, PlainDump(k1024)},
         DumpCase{"BlockAndOneByte", k1024 + "z", PlainDump(k1024 + "z")},
         DumpCase{"TwoBlocksEndingInZeros", k1024 + std::string(1000, 'x') + std::string(24, '\0'),
@@ -206,6 +210,7 @@ TEST_F(HexViewTest, ExitDuringALoadStopsItAtOnce) {
 
     EXPECT_EQ(w.program.ends, 1);
     EXPECT_EQ(w.messageLoop.yields, 3) << "no block is read after the exit";
+    EXPECT_THAT(w.dialogs.messages, IsEmpty());
     EXPECT_FALSE(w.frmProgress.visible());
     EXPECT_EQ(OpenFiles(), openBefore);
 }
@@ -224,34 +229,66 @@ TEST_F(HexViewTest, AbortDuringTheLastBlockShowsTheWholeFile) {
     EXPECT_EQ(Pane(), PlainDump("A"));
 }
 
-TEST_F(HexViewTest, MissingFileLeavesAnEmptyDisplay) {
-    w.TxtDisp2.setText("received");
-    const auto path = folder / "missing.bin";
+// A file that shrinks while it loads ends where its bytes end, without
+// padding. The file is read ahead 1 MiB at a time, so it shrinks past that.
+TEST_F(HexViewTest, FileThatShrinksDuringTheLoadShowsWhatItHeld) {
+    const std::string contents = Bytes(3 * 1024 * kHexBlockSize);
+    const auto path = File("file.bin", contents);
+    const std::size_t kept = 1024 * kHexBlockSize + 10;
+    w.messageLoop.atYield[2] = [&] { std::filesystem::resize_file(path, kept); };
     LoadHexView(path);
-    EXPECT_EQ(Pane(), "");
-    EXPECT_EQ(w.TxtDisp2.fontName, "Courier New");
-    EXPECT_EQ(w.TxtDisp2.fitColumns, 69u) << "a dump line whole on its row";
-    EXPECT_EQ(w.CNTStatus.caption(), "status | " + PathText(path));
+    EXPECT_TRUE(Pane() == PlainDump(contents.substr(0, kept)));
+    EXPECT_EQ(w.messageLoop.yields, 1025);
+    EXPECT_TRUE(workspace.LoadDone);
+}
+
+// A load that fails names the path and the reason once the file is closed and
+// the progress window gone; the display keeps the empty text of the command.
+class HexViewFailure : public HexViewTest {
+protected:
+    void ExpectFailedLoad(const std::filesystem::path& path, const std::string& reason) {
+        w.TxtDisp2.setText("received");
+        const std::size_t openBefore = OpenFiles();
+        bool releasedFirst = false;
+        w.dialogs.whileShown = [&] { releasedFirst = OpenFiles() == openBefore && !w.frmProgress.visible(); };
+        LoadHexView(path);
+        ASSERT_EQ(w.dialogs.messages.size(), 1u);
+        const ShownMessage& shown = w.dialogs.messages[0];
+        EXPECT_THAT(shown.text, HasSubstr("\"" + PathText(path) + "\": " + reason));
+        EXPECT_EQ(shown.title, "LoadFile (Hex View)");
+        EXPECT_EQ(shown.icon, MsgBoxIcon::Critical);
+        EXPECT_TRUE(releasedFirst);
+        EXPECT_EQ(Pane(), "");
+        EXPECT_EQ(w.TxtDisp2.fontName, "Courier New");
+        EXPECT_EQ(w.CNTStatus.caption(), "status | " + PathText(path));
+        EXPECT_FALSE(w.frmProgress.visible());
+        EXPECT_TRUE(logic.HexViewLoaded);
+        EXPECT_FALSE(workspace.LoadDone);
+    }
+};
+
+TEST_F(HexViewFailure, MissingFile) {
+    ExpectFailedLoad(folder / "missing.bin", "No such file or directory.");
     EXPECT_FALSE(w.frmProgress.loaded);  // never shown
-    EXPECT_TRUE(logic.HexViewLoaded);
-    EXPECT_FALSE(workspace.LoadDone);
+}
+
+TEST_F(HexViewFailure, Folder) { ExpectFailedLoad(folder.path(), "Is a directory."); }
+
+// Without a writer, opening a FIFO to read would wait for one.
+TEST_F(HexViewFailure, FifoIsRefusedWithoutWaiting) {
+    const auto fifo = folder / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    ExpectFailedLoad(fifo, "Not a regular file.");
 }
 
 // A dump needs about 4.4 times the file in memory; one that can't have it is a
 // failed load, found out before any memory is taken.
-TEST_F(HexViewTest, DumpThatCannotFitInMemoryFailsTheLoad) {
+TEST_F(HexViewFailure, DumpThatCannotFitInMemory) {
     const auto path = folder / "huge.bin";
     WriteFile(path, "");
     std::filesystem::resize_file(path, std::uintmax_t{1} << 40);  // sparse: takes no disk
-    w.TxtDisp2.setText("received");
-    const std::size_t openBefore = OpenFiles();
-    LoadHexView(path);
-    EXPECT_EQ(OpenFiles(), openBefore);
-    EXPECT_EQ(Pane(), "");
-    EXPECT_EQ(w.CNTStatus.caption(), "status | " + PathText(path));
-    EXPECT_FALSE(w.frmProgress.visible());
-    EXPECT_FALSE(workspace.LoadDone);
-    EXPECT_TRUE(logic.HexViewLoaded);
+    ExpectFailedLoad(path, "The hex view needs ");
+    EXPECT_THAT(w.dialogs.messages[0].text, HasSubstr(" MiB of memory, but only "));
 }
 
 TEST_F(HexViewTest, TwoLoadsExtendTheStatusLineTwice) {

@@ -1,6 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
+#include <functional>
 #include <string>
 
 #include "platform/path_text.h"
@@ -76,6 +82,46 @@ TEST_F(SavePrintTest, UnwritableFileIsNamedWithTheReason) {
     EXPECT_EQ(Pane(), "display");
 }
 
+// Without a reader, opening a FIFO to write would wait for one.
+TEST_F(SavePrintTest, FifoIsRefusedWithoutWaiting) {
+    const auto fifo = folder / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    Save(fifo);
+    ASSERT_EQ(w.dialogs.messages.size(), 1u);
+    EXPECT_EQ(w.dialogs.messages[0].text, "Could not save to \"" + PathText(fifo) + "\": Not a regular file.");
+}
+
+// Runs `body` in a child process and answers its exit code.
+int InChild(const std::function<int()>& body) {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(body());
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
+
+// A save that the file size limit stops part way, as a full disk would: the
+// message names the reason and the file is as it was before, byte for byte.
+TEST_F(SavePrintTest, SaveThatFailsPartWayLeavesTheFileAsItWas) {
+    const auto existing = folder / "existing.txt", created = folder / "created.txt";
+    WriteFile(existing, "kept\r\n");
+    w.TxtDisp2.setText(std::string(64 * 1024, 'x'));
+    for (const auto& file : {existing, created}) {
+        const int failed = InChild([&] {
+            const rlimit limit{4096, 4096};
+            ::signal(SIGXFSZ, SIG_IGN);  // the write fails instead of ending the process
+            if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return 2;
+            Save(file);
+            const bool named = w.dialogs.messages.size() == 1 &&
+                               w.dialogs.messages[0].text.find("File too large") != std::string::npos;
+            return named ? 0 : 1;
+        });
+        EXPECT_EQ(failed, 0) << file;
+    }
+    EXPECT_EQ(ReadFile(existing), "kept\r\n");
+    EXPECT_FALSE(std::filesystem::exists(created));
+}
+
 TEST_F(SavePrintTest, PrintSendsTitleEmptyLineAndTheDisplay) {
     w.TxtDisp2.setText("line 1\r\nline 2");
     w.mnuPrint.Click();
@@ -90,12 +136,13 @@ TEST_F(SavePrintTest, PrintOfAnEmptyDisplayIsTitleAndTwoEmptyLines) {
     EXPECT_THAT(w.printer.documents[0], ElementsAre("   Tramlix    v3.0.0", "", ""));
 }
 
-TEST_F(SavePrintTest, PrintWithoutAPrinterEndsQuietly) {
+TEST_F(SavePrintTest, PrintWithoutAPrinterSaysSoOnce) {
     w.printer.present = false;
     w.TxtDisp2.setText("display");
     w.mnuPrint.Click();
     EXPECT_THAT(w.printer.documents, IsEmpty());
-    EXPECT_THAT(w.dialogs.messages, IsEmpty());
+    EXPECT_THAT(w.dialogs.messages,
+                ElementsAre(ShownMessage{"Could not print: No printer.", "Print", MsgBoxIcon::Critical}));
     EXPECT_EQ(Pane(), "display");
 }
 

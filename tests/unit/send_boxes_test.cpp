@@ -55,8 +55,10 @@ TEST_F(SendBoxesTest, HexSend) {
     EXPECT_EQ(logic.LastSentA, "414243");
 
     w.SndHexB.setChecked(true);
-    Type(w.TxtSend2, "41 42");
-    EXPECT_EQ(SentTo(2), std::string("A\x04\x02", 3)) << "blanks shift the pairing";
+    Type(w.TxtSend2, " 41 42  43 ");
+    EXPECT_EQ(SentTo(2), "ABC") << "blanks between the pairs are left out";
+    EXPECT_NE(Pane().find("[PORT B Sent]   \r\n 41 42  43 \r\n"), std::string::npos);
+    EXPECT_EQ(logic.LastSentB, " 41 42  43 ");
 }
 
 TEST_F(SendBoxesTest, EmptyBox) {
