@@ -1,10 +1,18 @@
 #include "tests/fakes/fake_serial.h"
 
-#include <algorithm>
-
 #include "platform/errors.h"
 
 namespace tramlix::test {
+
+FakeSerialObject::FakeSerialObject(FakePorts& ports)
+    : ports_(ports), events_([this] { return waiting.size(); }) {
+    events_.setHandler([this](int code) {
+        event = code;
+        if (!onComm_) return;
+        const std::function<void()> handler = onComm_;  // it may replace itself
+        handler();
+    });
+}
 
 FakeSerialObject::~FakeSerialObject() { setPortOpen(false); }
 
@@ -29,6 +37,7 @@ void FakeSerialObject::setCommPort(int number) {
 void FakeSerialObject::setRThreshold(int threshold) {
     CheckRThreshold(threshold);
     rThreshold = threshold;
+    events_.setThreshold(threshold);
 }
 
 void FakeSerialObject::setInBufferSize(int size) {
@@ -51,7 +60,7 @@ void FakeSerialObject::setPortOpen(bool open) {
         if (open_) ports_.open.erase(port);
         open_ = false;
         waiting.clear();
-        pending_.clear();
+        events_.clear();
         return;
     }
     if (open_) throw PlatformError("already open");
@@ -84,42 +93,12 @@ void FakeSerialObject::output(std::string_view bytes) {
 void FakeSerialObject::Receive(std::string_view bytes, int code) {
     if (!open_) return;
     waiting += bytes;
-    if (code != comm_event::Receive || ReceiveDue()) Raise(code);
+    events_.post(code);
+    events_.deliver();  // does nothing inside OnComm: the events wait for it to return
 }
 
-bool FakeSerialObject::ReceiveDue() const {
-    return rThreshold > 0 && waiting.size() >= static_cast<std::size_t>(rThreshold);
-}
-
-void FakeSerialObject::Raise(int code) {
-    if (handling_) {
-        if (code != comm_event::Receive ||
-            std::find(pending_.begin(), pending_.end(), code) == pending_.end())
-            pending_.push_back(code);
-        return;
-    }
-    const std::weak_ptr<int> alive = life_;
-    Deliver(code);
-    while (!alive.expired() && !pending_.empty()) {
-        const int next = pending_.front();
-        pending_.pop_front();
-        if (next != comm_event::Receive || ReceiveDue()) Deliver(next);
-    }
-}
-
-void FakeSerialObject::Deliver(int code) {
-    if (!open_ || !onComm_) return;
-    event = code;
-    handling_ = true;
-    struct Handling {
-        std::weak_ptr<int> alive;  // the handler may release the object
-        bool& flag;
-        ~Handling() {
-            if (!alive.expired()) flag = false;
-        }
-    } handling{life_, handling_};
-    const std::function<void()> handler = onComm_;  // and replace itself
-    handler();
+void FakeSerialObject::Arrive(std::string_view bytes) {
+    if (open_) waiting += bytes;
 }
 
 std::unique_ptr<SerialObject> FakeSerialFactory::create() {
