@@ -7,9 +7,13 @@ void BtnMin_Click(ZarUdovAduduzi& w) { w.c.form.minimise(); }
 // Ends at once, without the unload's steps: the log goes closed with the program.
 void BtnEXIT_Click(ZarUdovAduduzi& w) { w.services.program.End(); }
 
-// Only ever from outside (the program's own controls never close the window).
-// Every received byte is in the log already: each receive event flushes it.
+// Only ever from outside (the program's own controls never close the window),
+// perhaps after a long step: bytes that arrived meanwhile wait at the serial
+// objects without their event yet, and go through the receive path first, so
+// that the log holds every byte received.
 void Form_Unload(ZarUdovAduduzi& w, int& /*Cancel*/) {
+    if (w.comm && w.comm->inBufferCount() > 0) w.comm_OnComm();
+    if (w.comm2 && w.comm2->inBufferCount() > 0) w.comm2_OnComm();
     w.LogFileNo.Close();
     w.services.program.End();
 }
