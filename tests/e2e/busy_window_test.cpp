@@ -1,6 +1,8 @@
 // The program's window busy with a long step while data comes in and the system
 // asks it to end: the device is read meanwhile, and the log ends complete.
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cstdio>
@@ -24,6 +26,12 @@ std::string Records(int count) {
         records += record;
     }
     return records;
+}
+
+void DiscardWhatWaits(PtyPair& pty) {
+    char sink[65536];
+    pollfd poller{pty.slaveFd(), POLLIN, 0};
+    if (::poll(&poller, 1, 100) == 1) (void)!::read(pty.slaveFd(), sink, sizeof sink);
 }
 
 TEST_F(ProgramTest, BytesReceivedWhileTheWindowIsBusyAreLoggedWhenItIsClosed) {
@@ -51,6 +59,7 @@ TEST_F(ProgramTest, BytesReceivedWhileTheWindowIsBusyAreLoggedWhenItIsClosed) {
         EXPECT_EQ(ReadFile(folder / "Log.Txt"), "start") << "the window's thread was not held";
         ::kill(program.pid(), SIGTERM);  // the request waits for the window's thread
     }
+    while (!fenced) DiscardWhatWaits(portA);  // a program that does not read would leave the writer stuck
     writer.join();
 
     ASSERT_TRUE(WaitUntil([&] { return !program.Running(); }));
