@@ -20,20 +20,17 @@ bool CommEventQueue::post(int code) {
     return !std::exchange(woken_, true);
 }
 
-void CommEventQueue::deliver() {
-    if (handling_) return;  // the running handler's deliver() goes on once it returns
+bool CommEventQueue::deliver() {
+    if (handling_) return false;  // the running handler's deliver() goes on once it returns
+    {
+        const std::lock_guard lock(mutex_);
+        turn_.insert(turn_.end(), events_.begin(), events_.end());
+        events_.clear();
+    }
     const std::weak_ptr<bool> alive = alive_;
-    for (;;) {
-        int code = 0;
-        {
-            const std::lock_guard lock(mutex_);
-            if (events_.empty()) {
-                woken_ = false;
-                return;
-            }
-            code = events_.front();
-            events_.pop_front();
-        }
+    while (!turn_.empty()) {
+        const int code = turn_.front();
+        turn_.pop_front();
         if (!handler_ || (code == comm_event::Receive && !receiveDue())) continue;
         const Handler handler = handler_;  // the handler may replace itself
         struct Handling {
@@ -45,13 +42,17 @@ void CommEventQueue::deliver() {
         } handling{alive, handling_};
         handling_ = true;
         handler(code);
-        if (alive.expired()) return;
+        if (alive.expired()) return false;
     }
+    const std::lock_guard lock(mutex_);
+    woken_ = !events_.empty();
+    return woken_;
 }
 
 void CommEventQueue::clear() {
     const std::lock_guard lock(mutex_);
     events_.clear();
+    turn_.clear();
 }
 
 bool CommEventQueue::receiveDue() const {

@@ -11,7 +11,8 @@ namespace tramlix {
 // Turns a serial object's arrivals and line events into OnComm calls. Events
 // are posted from any thread and delivered on the window's thread, in the order
 // posted, one at a time and never re-entrantly: what is posted while the handler
-// runs (it may let the event loop turn) waits until it returns.
+// runs (it may let the event loop turn) waits until it returns, and then for the
+// next turn of the loop, so that a flood never starves the window.
 //
 // A receive event is delivered only when the bytes waiting at that moment reach
 // the threshold, and receive events that wait together are one, since the
@@ -35,9 +36,11 @@ public:
     // Any thread. True when the window's thread has to be woken to call
     // deliver(): the queue had nothing waiting for it.
     bool post(int code);
-    // The window's thread: delivers everything posted (nothing while the handler runs).
-    void deliver();
-    // Drops what waits: the port closed.
+    // The window's thread: delivers what was posted before the call (nothing
+    // while the handler runs). True when more came meanwhile: the window's
+    // thread is to call again at its next turn.
+    bool deliver();
+    // The window's thread: drops what waits (the port closed).
     void clear();
 
 private:
@@ -47,6 +50,7 @@ private:
     int threshold_ = 0;
     Handler handler_;
     bool handling_ = false;
+    std::deque<int> turn_;  // what this turn delivers
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 
     std::mutex mutex_;  // guards what post() touches

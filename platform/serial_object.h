@@ -56,9 +56,12 @@ public:
     virtual void setInBufferCount(int count) = 0;
     // How many received bytes wait for input(); 0 while closed.
     virtual std::size_t inBufferCount() const = 0;
-    // Every waiting byte, possibly none; throws when the port is not open. The
-    // device is read all the time the port is open, also while the window's
-    // thread is busy: what waits is limited by memory only.
+    // The waiting bytes, oldest first, possibly none; throws when the port is
+    // not open. The device is read all the time the port is open, also while
+    // the window's thread is busy: what waits is limited by memory only. A
+    // flood may be handed over in parts (the implementation says how large),
+    // each after the first with a receive event of its own at the next turn
+    // of the window's loop, so that no OnComm holds the window for long.
     virtual std::string input() = 0;
     // Writes the bytes unchanged; throws when the port is not open.
     virtual void output(std::string_view bytes) = 0;

@@ -89,9 +89,14 @@ void SerialObjectQt::setInBufferCount(int count) {
     onPort([](PortWorker& port) { port.discardInput(); });
 }
 
+// A flood that the window can't keep up with is handed over in parts, the rest
+// with a receive event at the next turn of the loop: one OnComm never holds
+// the window for long, and the window never falls further behind than memory.
 std::string SerialObjectQt::input() {
     requireOpen();
-    return received_.take();
+    std::string bytes = received_.take(kMostPerInput);
+    if (received_.size() > 0) post(comm_event::Receive);
+    return bytes;
 }
 
 void SerialObjectQt::output(std::string_view bytes) {
@@ -138,7 +143,11 @@ void SerialObjectQt::post(int code) {
     if (events_.post(code)) QMetaObject::invokeMethod(this, "deliverEvents", Qt::QueuedConnection);
 }
 
-void SerialObjectQt::deliverEvents() { events_.deliver(); }
+// What came meanwhile waits for the next turn of the loop. The handler may have
+// released this object; then deliver() says nothing is left.
+void SerialObjectQt::deliverEvents() {
+    if (events_.deliver()) QMetaObject::invokeMethod(this, "deliverEvents", Qt::QueuedConnection);
+}
 
 void SerialObjectQt::handle(int code) {
     if (code == PortWorker::kDeviceGone) {

@@ -22,12 +22,16 @@ namespace tramlix::qt {
 //
 // Used from the window's thread. The port lives on a thread of the object's
 // own, which reads the device into the input buffer however long the window's
-// thread is busy; OnComm comes on the window's thread. A device that goes away
+// thread is busy; OnComm comes on the window's thread, and input() hands a
+// flood over in parts of at most kMostPerInput bytes. A device that goes away
 // while open (an adapter pulled, the far end of a pseudo-terminal closed)
 // closes the object once the events of what it sent before have been handled.
 class SerialObjectQt final : public QObject, public SerialObject {
     Q_OBJECT
 public:
+    // The most that input() hands over at once.
+    static constexpr std::size_t kMostPerInput = std::size_t{1} << 20;
+
     explicit SerialObjectQt(std::filesystem::path programFolder,
                             std::unique_ptr<LineStatusSource> lineStatus = MakeDriverLineStatusSource());
     ~SerialObjectQt() override;

@@ -1,5 +1,7 @@
 #include "tests/fakes/fake_serial.h"
 
+#include <algorithm>
+
 #include "platform/errors.h"
 
 namespace tramlix::test {
@@ -80,8 +82,10 @@ void FakeSerialObject::setInBufferCount(int count) {
 std::string FakeSerialObject::input() {
     if (!open_) throw PlatformError("not open");
     if (failInput) throw PlatformError("read failed");
-    std::string bytes;
-    bytes.swap(waiting);
+    const std::size_t count = inputPart > 0 ? std::min(inputPart, waiting.size()) : waiting.size();
+    std::string bytes = waiting.substr(0, count);
+    waiting.erase(0, count);
+    if (!waiting.empty()) events_.post(comm_event::Receive);  // the rest at the next turn
     return bytes;
 }
 
@@ -94,7 +98,9 @@ void FakeSerialObject::Receive(std::string_view bytes, int code) {
     if (!open_) return;
     waiting += bytes;
     events_.post(code);
-    events_.deliver();  // does nothing inside OnComm: the events wait for it to return
+    // Nothing inside OnComm: the events wait for it to return.
+    while (events_.deliver()) {
+    }
 }
 
 void FakeSerialObject::Arrive(std::string_view bytes) {

@@ -64,6 +64,7 @@ public:
     int event = 0;
     std::string waiting;
     bool failInput = false;  // input() throws, as a failed read does
+    std::size_t inputPart = 0;  // input() hands over at most this much (0: all), as in a flood
 
 private:
     FakePorts& ports_;

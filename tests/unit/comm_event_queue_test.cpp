@@ -29,9 +29,11 @@ struct QueueRig {
             if (during) during(code);
         });
     }
+    // As the window's thread does: each turn of its loop delivers what waits.
     void post(int code) {
         queue->post(code);
-        queue->deliver();
+        while (queue && queue->deliver()) {
+        }
     }
 
     std::size_t waiting = 0;
@@ -99,6 +101,19 @@ TEST(CommEventQueue, TheWindowIsWokenOnceForWhatWaitsTogether) {
     EXPECT_TRUE(rig.queue->post(Frame)) << "everything was delivered: the next event wakes again";
 }
 
+TEST(CommEventQueue, WhatComesDuringATurnWaitsForTheNextOne) {
+    QueueRig rig;
+    rig.during = [&](int code) {
+        if (code == Frame && rig.delivered.size() == 1) rig.queue->post(Break);
+    };
+    rig.queue->post(Frame);
+    EXPECT_TRUE(rig.queue->deliver()) << "more to deliver at the next turn";
+    EXPECT_EQ(rig.delivered, std::vector<int>{Frame});
+    EXPECT_FALSE(rig.queue->post(Frame)) << "the next turn is asked for already";
+    EXPECT_FALSE(rig.queue->deliver());
+    EXPECT_EQ(rig.delivered, (std::vector<int>{Frame, Break, Frame}));
+}
+
 TEST(CommEventQueue, ClearingDropsWhatWaitsAlsoFromInsideTheHandler) {
     QueueRig rig;
     rig.queue->post(Frame);
@@ -112,7 +127,10 @@ TEST(CommEventQueue, ClearingDropsWhatWaitsAlsoFromInsideTheHandler) {
         rig.queue->post(Break);
         rig.queue->clear();  // the port closes inside OnComm
     };
-    rig.post(Frame);
+    rig.queue->post(Frame);
+    rig.queue->post(Receive);
+    rig.waiting = 1;
+    EXPECT_FALSE(rig.queue->deliver());
     EXPECT_EQ(rig.delivered, std::vector<int>{Frame});
     EXPECT_TRUE(rig.queue->post(Break)) << "the queue still wakes after a clear";
 }
@@ -158,9 +176,7 @@ TEST(CommEventQueue, EventsFromAnotherThreadComeOnceEachInOrder) {
     while (delivered.size() < static_cast<std::size_t>(kEvents)) {
         std::unique_lock lock(mutex);
         if (!wake.wait_for(lock, std::chrono::minutes(1), [&] { return woken; })) break;
-        woken = false;
-        lock.unlock();
-        queue.deliver();
+        woken = queue.deliver();  // more came: the next turn delivers it
     }
     port.join();
     ASSERT_EQ(delivered.size(), static_cast<std::size_t>(kEvents));

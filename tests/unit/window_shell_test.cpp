@@ -105,6 +105,18 @@ TEST_F(ProgramEndTest, UnloadLogsWhatWaitsAtThePortsFirst) {
     EXPECT_FALSE(logOpenAtEnd);
 }
 
+// A flood waiting in parts is taken whole; a port whose input fails does not hold up the end.
+TEST_F(ProgramEndTest, UnloadTakesAFloodInPartsAndEndsWhenInputFails) {
+    A().inputPart = 4;
+    A().Arrive("0123456789");
+    B().failInput = true;
+    B().Arrive("lost");
+    int Cancel = 0;
+    w.form.Unload(Cancel);
+    EXPECT_EQ(logAtEnd, everything + "0123456789");
+    EXPECT_EQ(w.program.ends, 1);
+}
+
 // A port with nothing waiting gets no header at the end.
 TEST_F(WindowShellTest, UnloadTakesNoEventForAPortWithNothingWaiting) {
     StartBothOpen("DataLogMode=1\r\n");
