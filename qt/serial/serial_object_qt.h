@@ -30,7 +30,7 @@ class SerialObjectQt final : public QObject, public SerialObject {
     Q_OBJECT
 public:
     // The most that input() hands over at once.
-    static constexpr std::size_t kMostPerInput = std::size_t{1} << 20;
+    static constexpr std::size_t kMostPerInput = std::size_t{256} << 10;
 
     explicit SerialObjectQt(std::filesystem::path programFolder,
                             std::unique_ptr<LineStatusSource> lineStatus = MakeDriverLineStatusSource());
