@@ -69,7 +69,8 @@ public:
     // The code of the event being handled inside OnComm.
     virtual int commEvent() const = 0;
     // Runs on the GUI thread, never re-entrantly: events that come while it runs
-    // wait until it returns. It must not throw. Releasing the object inside it is safe.
+    // wait until it returns, and then for the next turn of the event loop. It
+    // must not throw. Releasing the object inside it is safe.
     virtual void setOnComm(std::function<void()> handler) = 0;
 };
 

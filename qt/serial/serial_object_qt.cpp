@@ -137,8 +137,8 @@ void SerialObjectQt::onPort(const std::function<void(PortWorker&)>& work) {
     thread_.call([&] { work(*worker_); });
 }
 
-// The port's thread: an event for the window's thread, which is woken when
-// nothing is waiting for it yet.
+// Either thread: an event for the window's thread, which is woken when no
+// delivery is due yet.
 void SerialObjectQt::post(int code) {
     if (events_.post(code)) QMetaObject::invokeMethod(this, "deliverEvents", Qt::QueuedConnection);
 }
