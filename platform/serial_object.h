@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -47,12 +48,20 @@ public:
     // true opens (missing, busy or non-serial devices throw, and so does an object
     // that is open already), false closes (closing a closed object does nothing).
     virtual void setPortOpen(bool open) = 0;
-    // False again as soon as the device goes away (unplugged, hung up).
+    // False again once the device has gone away (unplugged, hung up) and the
+    // events of what it sent before that have been delivered.
     virtual bool portOpen() const = 0;
 
     // 0 discards everything received but not read yet; the port must be open.
     virtual void setInBufferCount(int count) = 0;
-    // Every waiting byte, possibly none; throws when the port is not open.
+    // How many received bytes wait for input(); 0 while closed.
+    virtual std::size_t inBufferCount() const = 0;
+    // The waiting bytes, oldest first, possibly none; throws when the port is
+    // not open. The device is read all the time the port is open, also while
+    // the window's thread is busy: what waits is limited by memory only. A
+    // flood may be handed over in parts (the implementation says how large),
+    // each after the first with a receive event of its own at the next turn
+    // of the window's loop, so that no OnComm holds the window for long.
     virtual std::string input() = 0;
     // Writes the bytes unchanged; throws when the port is not open.
     virtual void output(std::string_view bytes) = 0;
@@ -60,7 +69,8 @@ public:
     // The code of the event being handled inside OnComm.
     virtual int commEvent() const = 0;
     // Runs on the GUI thread, never re-entrantly: events that come while it runs
-    // wait until it returns. It must not throw. Releasing the object inside it is safe.
+    // wait until it returns, and then for the next turn of the event loop. It
+    // must not throw. Releasing the object inside it is safe.
     virtual void setOnComm(std::function<void()> handler) = 0;
 };
 

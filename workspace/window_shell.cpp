@@ -1,5 +1,11 @@
 #include "workspace/window_shell.h"
 
+#include <cstddef>
+#include <functional>
+#include <memory>
+
+#include "platform/serial_object.h"
+
 namespace tramlix {
 
 void BtnMin_Click(ZarUdovAduduzi& w) { w.c.form.minimise(); }
@@ -7,9 +13,28 @@ void BtnMin_Click(ZarUdovAduduzi& w) { w.c.form.minimise(); }
 // Ends at once, without the unload's steps: the log goes closed with the program.
 void BtnEXIT_Click(ZarUdovAduduzi& w) { w.services.program.End(); }
 
-// Only ever from outside (the program's own controls never close the window).
-// Every received byte is in the log already: each receive event flushes it.
+namespace {
+
+// Runs the port's receive path for as long as bytes wait at its serial object
+// (a flood comes in parts), and stops should a run take nothing.
+void TakeWhatWaits(const std::unique_ptr<SerialObject>& comm, const std::function<void()>& onComm) {
+    for (std::size_t waiting = comm ? comm->inBufferCount() : 0; waiting > 0;) {
+        onComm();
+        const std::size_t left = comm->inBufferCount();
+        if (left >= waiting) return;
+        waiting = left;
+    }
+}
+
+}  // namespace
+
+// Only ever from outside (the program's own controls never close the window),
+// perhaps after a long step: bytes that arrived meanwhile wait at the serial
+// objects without their event yet, and go through the receive path first, so
+// that the log holds every byte received.
 void Form_Unload(ZarUdovAduduzi& w, int& /*Cancel*/) {
+    TakeWhatWaits(w.comm, [&w] { w.comm_OnComm(); });
+    TakeWhatWaits(w.comm2, [&w] { w.comm2_OnComm(); });
     w.LogFileNo.Close();
     w.services.program.End();
 }

@@ -1,24 +1,14 @@
 #include "qt/serial/serial_object_qt.h"
 
-#include <QElapsedTimer>
-#include <QSignalBlocker>
+#include <QMetaObject>
 
-#include <algorithm>
 #include <mutex>
 #include <set>
 
 #include "platform/errors.h"
-#include "qt/base/cp1252.h"
 
 namespace tramlix::qt {
 namespace {
-
-// How long closing waits for written bytes that the device has not taken yet
-// (a stalled flow control must not hang the window for ever).
-constexpr int kDrainMilliseconds = 1000;
-// Drivers report line errors without an event of their own; their counters are
-// looked at whenever data arrives and at this pace otherwise.
-constexpr int kLineStatusMilliseconds = 250;
 
 // Devices open in this process. The operating system's exclusive access does
 // not stop a second open from the same process (nor from root).
@@ -42,49 +32,41 @@ void ReleaseDevice(const std::string& key) {
 
 SerialObjectQt::SerialObjectQt(std::filesystem::path programFolder,
                                std::unique_ptr<LineStatusSource> lineStatus)
-    : programFolder_(std::move(programFolder)),
-      lineStatus_(std::move(lineStatus)),
-      parts_(std::make_unique<Parts>()),
-      port_(parts_->port),
-      lineStatusTimer_(parts_->lineStatusTimer) {
-    connect(&port_, &QSerialPort::readyRead, this, &SerialObjectQt::onReadyRead);
-    connect(&port_, &QSerialPort::errorOccurred, this, &SerialObjectQt::onError);
-    lineStatusTimer_.setInterval(kLineStatusMilliseconds);
-    connect(&lineStatusTimer_, &QTimer::timeout, this, &SerialObjectQt::onLineStatusTimer);
+    : programFolder_(std::move(programFolder)), events_([this] { return received_.size(); }) {
+    events_.setHandler([this](int code) { handle(code); });
+    thread_.call([&] {
+        worker_ = std::make_unique<PortWorker>(std::move(lineStatus), received_,
+                                               [this](int code) { post(code); });
+    });
 }
 
 SerialObjectQt::~SerialObjectQt() {
-    port_.disconnect(this);
-    lineStatusTimer_.disconnect(this);
     closePort();  // at once, so that a new object can open the device straight away
-    if (parts_->inSignal > 0) {
-        parts_->orphaned = true;  // the outermost signal scope deletes them
-        parts_.release();
-    }
+    thread_.call([this] { worker_.reset(); });
 }
 
 void SerialObjectQt::setSettings(std::string_view text) {
     const SerialSettings settings = ParseSerialSettings(text);
-    if (portOpen()) applyLine(settings);
+    if (open_) onPort([&](PortWorker& port) { port.applyLine(settings); });
     settings_ = settings;
 }
 
 void SerialObjectQt::setHandshaking(std::int32_t mode) {
     CheckHandshaking(mode);
-    if (portOpen()) applyHandshaking(mode);
+    if (open_) onPort([&](PortWorker& port) { port.applyHandshaking(mode); });
     handshaking_ = mode;
 }
 
 void SerialObjectQt::setCommPort(int number) {
     CheckCommPort(number);
-    if (portOpen() && number != commPort_)
+    if (open_ && number != commPort_)
         throw PlatformError(describe() + " is open; close it before changing the port number");
     commPort_ = number;
 }
 
 void SerialObjectQt::setRThreshold(int threshold) {
     CheckRThreshold(threshold);
-    rThreshold_ = threshold;
+    events_.setThreshold(threshold);
 }
 
 // Only checked: the buffers grow as needed, so no received byte is ever dropped.
@@ -101,133 +83,88 @@ void SerialObjectQt::setPortOpen(bool open) {
         closePort();
 }
 
-bool SerialObjectQt::portOpen() const { return port_.isOpen() && !gone_; }
-
 void SerialObjectQt::setInBufferCount(int count) {
     CheckInBufferCount(count);
     requireOpen();
-    // Clears both our buffer and what the driver holds.
-    if (!port_.clear(QSerialPort::Input)) fail("discarding the input failed");
-    leftAfterInput_ = 0;
+    onPort([](PortWorker& port) { port.discardInput(); });
 }
 
+// A flood that the window can't keep up with is handed over in parts, the rest
+// with a receive event at the next turn of the loop: one OnComm never holds
+// the window for long, and the window never falls further behind than memory.
 std::string SerialObjectQt::input() {
     requireOpen();
-    std::string bytes(static_cast<std::size_t>(port_.bytesAvailable()), '\0');
-    if (!bytes.empty()) {
-        const qint64 read = port_.read(bytes.data(), static_cast<qint64>(bytes.size()));
-        if (read < 0) fail("reading failed");
-        bytes.resize(static_cast<std::size_t>(read));
-    }
-    leftAfterInput_ = port_.bytesAvailable();
+    std::string bytes = received_.take(kMostPerInput);
+    if (received_.size() > 0) post(comm_event::Receive);
     return bytes;
 }
 
 void SerialObjectQt::output(std::string_view bytes) {
     requireOpen();
-    if (bytes.empty()) return;
-    // QSerialPort keeps what the device can't take yet and sends it from the event loop.
-    const qint64 written = port_.write(bytes.data(), static_cast<qint64>(bytes.size()));
-    if (written != static_cast<qint64>(bytes.size())) fail("writing failed");
+    onPort([&](PortWorker& port) { port.write(bytes); });
 }
 
-int SerialObjectQt::commEvent() const { return commEvent_; }
-
-void SerialObjectQt::setOnComm(std::function<void()> handler) { onComm_ = std::move(handler); }
-
 void SerialObjectQt::openPort() {
-    if (port_.isOpen()) {
-        if (!gone_) throw PlatformError(describe() + " is already open");
-        closePort();
-    }
+    if (open_) throw PlatformError(describe() + " is already open");
     const SerialDevice device = FindSerialDevice(commPort_, programFolder_);
     if (!ClaimDevice(device.key))
         throw PlatformError(device.describe() + ": the port is already open in this program");
     try {
-        port_.setPortName(device.location);
-        applyLine(settings_);
-        applyHandshaking(handshaking_);
-        if (!port_.open(QIODevice::ReadWrite))
-            throw PlatformError(device.describe() + ": " + QStringToBytes(port_.errorString()));
-        openDevice_ = device.describe();
-        if (handshaking_ == 3) addXonXoff();
+        onPort([&](PortWorker& port) { port.open(device, settings_, handshaking_); });
     } catch (...) {
-        if (port_.isOpen()) port_.close();
-        openDevice_.clear();
         ReleaseDevice(device.key);
         throw;
     }
     deviceKey_ = device.key;
-    gone_ = false;
-    if (lineStatus_) lineCounts_ = lineStatus_->read(port_.handle());
-    if (lineCounts_) lineStatusTimer_.start();
+    openDevice_ = device.describe();
+    goneDevice_.clear();
+    open_ = true;
 }
 
 void SerialObjectQt::closePort() {
-    if (!port_.isOpen()) return;
-    lineStatusTimer_.stop();
-    if (!gone_) drainWrites();
-    {
-        const QSignalBlocker quiet(port_);
-        port_.close();
-    }
+    goneDevice_.clear();
+    if (!open_) return;
+    onPort([](PortWorker& port) { port.close(); });
     ReleaseDevice(deviceKey_);
     deviceKey_.clear();
     openDevice_.clear();
-    gone_ = false;
-    lineCounts_.reset();
-    pending_.clear();
+    open_ = false;
+    events_.clear();
+    received_.clear();
 }
 
-// What QSerialPort keeps takes effect at once on an open port. A port with both
-// handshakes loses XON/XOFF whenever QSerialPort rewrites the line settings.
-void SerialObjectQt::applyLine(const SerialSettings& settings) {
-    if (!FrameIsSendable(settings))
-        throw PlatformError(describe() + ": 1.5 stop bits need 5 data bits");
-    const bool done = port_.setBaudRate(settings.baudRate) &&
-                      port_.setParity(ToQtParity(settings.parity)) &&
-                      port_.setDataBits(ToQtDataBits(settings.dataBits)) &&
-                      port_.setStopBits(NativeStopBits(settings.stopBits));
-    if (!done) fail("the port refused the settings");
-    if (port_.isOpen() && handshaking_ == 3) addXonXoff();
+void SerialObjectQt::onPort(const std::function<void(PortWorker&)>& work) {
+    thread_.call([&] { work(*worker_); });
 }
 
-void SerialObjectQt::applyHandshaking(std::int32_t mode) {
-    const QSerialPort::FlowControl flow = mode == 0   ? QSerialPort::NoFlowControl
-                                          : mode == 1 ? QSerialPort::SoftwareControl
-                                                      : QSerialPort::HardwareControl;
-    if (!port_.setFlowControl(flow)) fail("the port refused the handshaking");
-    if (port_.isOpen() && mode == 3) addXonXoff();
+// Either thread: an event for the window's thread, which is woken when no
+// delivery is due yet.
+void SerialObjectQt::post(int code) {
+    if (events_.post(code)) QMetaObject::invokeMethod(this, "deliverEvents", Qt::QueuedConnection);
 }
 
-// QSerialPort offers RTS/CTS or XON/XOFF; both at once needs the system's own flags.
-void SerialObjectQt::addXonXoff() {
-    const std::string error = AddSoftwareFlowControl(port_.handle());
-    if (!error.empty()) throw PlatformError(describe() + ": XON/XOFF handshaking: " + error);
+// What came meanwhile waits for the next turn of the loop. The handler may have
+// released this object; then deliver() says nothing is left.
+void SerialObjectQt::deliverEvents() {
+    if (events_.deliver()) QMetaObject::invokeMethod(this, "deliverEvents", Qt::QueuedConnection);
 }
 
-void SerialObjectQt::drainWrites() {
-    // No OnComm from inside a close.
-    const QSignalBlocker quiet(port_);
-    QElapsedTimer clock;
-    clock.start();
-    while (port_.bytesToWrite() > 0 && clock.elapsed() < kDrainMilliseconds) {
-        if (!port_.waitForBytesWritten(static_cast<int>(kDrainMilliseconds - clock.elapsed())))
-            break;
+void SerialObjectQt::handle(int code) {
+    if (code == PortWorker::kDeviceGone) {
+        const std::string device = openDevice_;
+        closePort();
+        goneDevice_ = device;
+        return;
     }
-    // QSerialPort puts the old line settings back on close, which would change the
-    // speed under bytes that the driver is still sending.
-    if (port_.bytesToWrite() == 0)
-        WaitUntilSent(port_.handle(), static_cast<int>(std::max<qint64>(0, kDrainMilliseconds - clock.elapsed())));
-}
-
-void SerialObjectQt::fail(const std::string& what) const {
-    throw PlatformError(describe() + ": " + what + ": " + QStringToBytes(port_.errorString()));
+    commEvent_ = code;
+    if (!onComm_) return;
+    const std::function<void()> handler = onComm_;  // the handler may replace itself
+    handler();
 }
 
 void SerialObjectQt::requireOpen() const {
-    if (gone_) throw PlatformError(describe() + ": the device is gone");
-    if (!port_.isOpen()) throw PlatformError(describe() + " is not open");
+    if (!goneDevice_.empty()) throw PlatformError(goneDevice_ + ": the device is gone");
+    if (!open_) throw PlatformError(describe() + " is not open");
 }
 
 std::string SerialObjectQt::describe() const {

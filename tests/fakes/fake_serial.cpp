@@ -6,6 +6,16 @@
 
 namespace tramlix::test {
 
+FakeSerialObject::FakeSerialObject(FakePorts& ports)
+    : ports_(ports), events_([this] { return waiting.size(); }) {
+    events_.setHandler([this](int code) {
+        event = code;
+        if (!onComm_) return;
+        const std::function<void()> handler = onComm_;  // it may replace itself
+        handler();
+    });
+}
+
 FakeSerialObject::~FakeSerialObject() { setPortOpen(false); }
 
 void FakeSerialObject::setSettings(std::string_view text) {
@@ -29,6 +39,7 @@ void FakeSerialObject::setCommPort(int number) {
 void FakeSerialObject::setRThreshold(int threshold) {
     CheckRThreshold(threshold);
     rThreshold = threshold;
+    events_.setThreshold(threshold);
 }
 
 void FakeSerialObject::setInBufferSize(int size) {
@@ -51,7 +62,7 @@ void FakeSerialObject::setPortOpen(bool open) {
         if (open_) ports_.open.erase(port);
         open_ = false;
         waiting.clear();
-        pending_.clear();
+        events_.clear();
         return;
     }
     if (open_) throw PlatformError("already open");
@@ -73,8 +84,10 @@ void FakeSerialObject::setInBufferCount(int count) {
 std::string FakeSerialObject::input() {
     if (!open_) throw PlatformError("not open");
     if (failInput) throw PlatformError("read failed");
-    std::string bytes;
-    bytes.swap(waiting);
+    const std::size_t count = inputPart > 0 ? std::min(inputPart, waiting.size()) : waiting.size();
+    std::string bytes = waiting.substr(0, count);
+    waiting.erase(0, count);
+    if (!waiting.empty()) events_.post(comm_event::Receive);  // the rest at the next turn
     return bytes;
 }
 
@@ -86,42 +99,14 @@ void FakeSerialObject::output(std::string_view bytes) {
 void FakeSerialObject::Receive(std::string_view bytes, int code) {
     if (!open_) return;
     waiting += bytes;
-    if (code != comm_event::Receive || ReceiveDue()) Raise(code);
-}
-
-bool FakeSerialObject::ReceiveDue() const {
-    return rThreshold > 0 && waiting.size() >= static_cast<std::size_t>(rThreshold);
-}
-
-void FakeSerialObject::Raise(int code) {
-    if (handling_) {
-        if (code != comm_event::Receive ||
-            std::find(pending_.begin(), pending_.end(), code) == pending_.end())
-            pending_.push_back(code);
-        return;
-    }
-    const std::weak_ptr<int> alive = life_;
-    Deliver(code);
-    while (!alive.expired() && !pending_.empty()) {
-        const int next = pending_.front();
-        pending_.pop_front();
-        if (next != comm_event::Receive || ReceiveDue()) Deliver(next);
+    events_.post(code);
+    // Nothing inside OnComm: the events wait for it to return.
+    while (events_.deliver()) {
     }
 }
 
-void FakeSerialObject::Deliver(int code) {
-    if (!open_ || !onComm_) return;
-    event = code;
-    handling_ = true;
-    struct Handling {
-        std::weak_ptr<int> alive;  // the handler may release the object
-        bool& flag;
-        ~Handling() {
-            if (!alive.expired()) flag = false;
-        }
-    } handling{life_, handling_};
-    const std::function<void()> handler = onComm_;  // and replace itself
-    handler();
+void FakeSerialObject::Arrive(std::string_view bytes) {
+    if (open_) waiting += bytes;
 }
 
 std::unique_ptr<SerialObject> FakeSerialFactory::create() {

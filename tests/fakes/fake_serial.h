@@ -1,11 +1,11 @@
 #pragma once
 
-#include <deque>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
 
+#include "platform/comm_event_queue.h"
 #include "platform/serial_object.h"
 #include "platform/serial_settings.h"
 
@@ -27,7 +27,7 @@ struct FakePorts {
 // re-entrant and safe to release the object in); the contract tests run on both.
 class FakeSerialObject : public SerialObject {
 public:
-    explicit FakeSerialObject(FakePorts& ports) : ports_(ports) {}
+    explicit FakeSerialObject(FakePorts& ports);
     ~FakeSerialObject() override;
 
     void setSettings(std::string_view settings) override;
@@ -40,6 +40,7 @@ public:
     void setPortOpen(bool open) override;
     bool portOpen() const override { return open_; }
     void setInBufferCount(int count) override;
+    std::size_t inBufferCount() const override { return open_ ? waiting.size() : 0; }
     std::string input() override;
     void output(std::string_view bytes) override;
     int commEvent() const override { return event; }
@@ -49,6 +50,9 @@ public:
     // the real object raises it (a receive event only when the threshold is met).
     // A closed port takes nothing.
     void Receive(std::string_view bytes, int code = comm_event::Receive);
+    // Bytes arrive at the open port, their event not delivered yet (the window
+    // is busy).
+    void Arrive(std::string_view bytes);
 
     // What was set last (the buffer sizes and input mode -1 until set).
     std::string settings = "9600,n,8,1";
@@ -61,19 +65,14 @@ public:
     int event = 0;
     std::string waiting;
     bool failInput = false;  // input() throws, as a failed read does
+    std::size_t inputPart = 0;  // input() hands over at most this much (0: all), as in a flood
 
 private:
-    bool ReceiveDue() const;
-    void Raise(int code);
-    void Deliver(int code);
-
     FakePorts& ports_;
     SerialSettings parsed_;
     bool open_ = false;
     std::function<void()> onComm_;
-    bool handling_ = false;
-    std::deque<int> pending_;  // events raised while OnComm ran
-    std::shared_ptr<int> life_ = std::make_shared<int>();  // gone when the object is
+    CommEventQueue events_;
 };
 
 class FakeSerialFactory : public SerialFactory {

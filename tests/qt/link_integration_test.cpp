@@ -9,6 +9,8 @@
 #include <QTest>
 #include <QTimer>
 #include <atomic>
+#include <chrono>
+#include <future>
 #include <random>
 #include <thread>
 
@@ -113,6 +115,31 @@ TEST_F(LinkIntegrationTest, ReceivedBytesReachPaneAndLogUnchanged) {
     EXPECT_TRUE(Pane() == bytes);
     EXPECT_TRUE(ReadFile(folder / "Log.Txt") == bytes);
     EXPECT_EQ(built.find<Label>("LblReceived").caption(), "Received: 262144 bytes");
+}
+
+// A handler that holds the window's thread (as a long save does) while the far
+// end sends far more than the line holds: the device is read all the same, and
+// once the window is free every byte is shown and logged.
+TEST_F(LinkIntegrationTest, DeviceIsReadWhileTheWindowIsBusy) {
+    Start();
+    const std::string bytes = AllBytes(2 << 20, 5);
+    std::future<void> writer;
+    bool takenDuringHold = false;
+    std::int64_t countedDuringHold = -1;
+    QTimer::singleShot(0, [&] {
+        // The writer can only finish if something reads the device.
+        writer = std::async(std::launch::async, [&] { ptyA.write(bytes); });
+        takenDuringHold = writer.wait_for(std::chrono::minutes(1)) == std::future_status::ready;
+        countedDuringHold = logic.RxCountA;
+    });
+    const bool arrived =
+        WaitFor([&] { return logic.RxCountA == static_cast<std::int64_t>(bytes.size()); });
+    writer.get();
+    EXPECT_TRUE(takenDuringHold) << "nothing read the device while the window was busy";
+    EXPECT_EQ(countedDuringHold, 0) << "the window's thread was not held";
+    ASSERT_TRUE(arrived) << logic.RxCountA;
+    EXPECT_TRUE(Pane() == bytes);
+    EXPECT_TRUE(ReadFile(folder / "Log.Txt") == bytes);
 }
 
 TEST_F(LinkIntegrationTest, LineMonitorBridgesBothWaysWithoutLoss) {

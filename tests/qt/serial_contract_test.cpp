@@ -36,13 +36,12 @@ public:
     void farSend(std::string_view bytes) {
         if (const auto it = ports_.open.find(1); it != ports_.open.end()) it->second->Receive(bytes);
     }
-    // Returns once the bytes wait at the port.
-    void arrive(std::string_view bytes) { farSend(bytes); }
     // What reached the far end since the last call.
     std::string farReceived() { return std::exchange(ports_.sent[1], {}); }
 
     bool waitFor(const std::function<bool()>& condition) { return condition(); }
-    void letEventsRun() {}
+    // Lets `object` take in what was sent meanwhile and its events come.
+    void letEventsRun(const SerialObject&) {}
 
 private:
     FakePorts ports_;
@@ -58,19 +57,14 @@ public:
     std::unique_ptr<SerialObject> make() { return std::make_unique<qt::SerialObjectQt>(folder()); }
 
     void farSend(std::string_view bytes) { pty_.write(bytes); }
-    void arrive(std::string_view bytes) {
-        pty_.write(bytes);
-        if (!pty_.waitSlaveReadable(std::chrono::seconds(10)))
-            throw std::runtime_error("the bytes never reached the port");
-    }
     std::string farReceived() { return pty_.readAvailable(); }
 
     bool waitFor(const std::function<bool()>& condition) { return QTest::qWaitFor(condition, 10000); }
-    // Lets bytes sent meanwhile come in: once they wait on the line, a turn of the
-    // loop finds the port readable.
-    void letEventsRun() {
-        if (!pty_.waitSlaveReadable(std::chrono::seconds(10)))
-            throw std::runtime_error("the bytes never reached the port");
+    // The object reads on a thread of its own: once what was sent waits in it,
+    // a turn of the loop brings its event.
+    void letEventsRun(const SerialObject& object) {
+        if (!QTest::qWaitFor([&] { return object.inBufferCount() > 0; }, 10000))
+            throw std::runtime_error("the bytes never reached the object");
         QCoreApplication::processEvents();
     }
 
@@ -263,8 +257,10 @@ TYPED_TEST(SerialContract, DiscardDropsWhatWasReceivedButNotTaken) {
     auto object = this->rig.make();
     StartPort(*object);
     object->setRThreshold(0);  // nobody takes the bytes
-    this->rig.arrive("unread");
+    this->rig.farSend("unread");
+    EXPECT_TRUE(this->rig.waitFor([&] { return object->inBufferCount() == 6; }));
     object->setInBufferCount(0);
+    EXPECT_EQ(object->inBufferCount(), 0u);
     EXPECT_EQ(object->input(), "");
     this->rig.farSend("next");
     std::string read;
@@ -283,7 +279,7 @@ TYPED_TEST(SerialContract, OnCommIsNeverReentrantAndLosesNothingMeanwhile) {
         if (++calls == 1) {
             // A handler that lets the loop run (a message box does) while data comes in.
             this->rig.farSend("during");
-            this->rig.letEventsRun();
+            this->rig.letEventsRun(*object);
         }
         --depth;
     });

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -39,34 +41,49 @@ TEST(LineStatusEvents, OneEventPerCounterThatGrew) {
 }
 
 // Counters that the test moves, standing in for a UART driver; counts the looks.
+// The object looks from its port's thread.
+struct DriverCounters {
+    std::mutex mutex;
+    std::optional<LineStatusCounts> counts = LineStatusCounts{7, 7, 7, 7, 7};
+    int looks = 0;
+
+    void change(const std::function<void(std::optional<LineStatusCounts>&)>& edit) {
+        const std::lock_guard lock(mutex);
+        edit(counts);
+    }
+    int looked() {
+        const std::lock_guard lock(mutex);
+        return looks;
+    }
+};
+
 class FakeLineStatus : public qt::LineStatusSource {
 public:
-    FakeLineStatus(std::shared_ptr<std::optional<LineStatusCounts>> counts, std::shared_ptr<int> looks)
-        : counts_(std::move(counts)), looks_(std::move(looks)) {}
+    explicit FakeLineStatus(std::shared_ptr<DriverCounters> driver) : driver_(std::move(driver)) {}
     std::optional<LineStatusCounts> read(qt::NativeSerialHandle) override {
-        ++*looks_;
-        return *counts_;
+        const std::lock_guard lock(driver_->mutex);
+        ++driver_->looks;
+        return driver_->counts;
     }
 
 private:
-    std::shared_ptr<std::optional<LineStatusCounts>> counts_;
-    std::shared_ptr<int> looks_;
+    std::shared_ptr<DriverCounters> driver_;
 };
 
 class SerialLineStatus : public SerialFixture {
 protected:
     std::unique_ptr<qt::SerialObjectQt> makeObjectWithCounters() {
-        return std::make_unique<qt::SerialObjectQt>(folder(),
-                                                    std::make_unique<FakeLineStatus>(counts_, looks_));
+        return std::make_unique<qt::SerialObjectQt>(folder(), std::make_unique<FakeLineStatus>(driver_));
     }
     // Lets the object look at the counters a few more times.
     bool waitForMoreLooks() {
-        const int until = *looks_ + 3;
-        return waitFor([&] { return *looks_ >= until; });
+        const int until = driver_->looked() + 3;
+        return waitFor([&] { return driver_->looked() >= until; });
     }
-    std::shared_ptr<std::optional<LineStatusCounts>> counts_ =
-        std::make_shared<std::optional<LineStatusCounts>>(LineStatusCounts{7, 7, 7, 7, 7});
-    std::shared_ptr<int> looks_ = std::make_shared<int>(0);
+    void grow(std::uint64_t LineStatusCounts::*counter, std::uint64_t by) {
+        driver_->change([&](auto& counts) { (*counts).*counter += by; });
+    }
+    std::shared_ptr<DriverCounters> driver_ = std::make_shared<DriverCounters>();
 };
 
 TEST_F(SerialLineStatus, ErrorsFollowTheDataTheyCameWith) {
@@ -74,8 +91,8 @@ TEST_F(SerialLineStatus, ErrorsFollowTheDataTheyCameWith) {
     CommRecorder recorder;
     recorder.attach(*object);
     start(*object);
-    (*counts_)->frame += 1;
-    (*counts_)->parity += 2;
+    grow(&LineStatusCounts::frame, 1);
+    grow(&LineStatusCounts::parity, 2);
     pty_.write("A");
     EXPECT_TRUE(waitFor([&] { return recorder.events.size() >= 3; }));
     EXPECT_EQ(recorder.events,
@@ -88,8 +105,8 @@ TEST_F(SerialLineStatus, ErrorsWithoutDataAreStillReported) {
     CommRecorder recorder;
     recorder.attach(*object);
     start(*object);
-    (*counts_)->brk += 1;
-    (*counts_)->overrun += 1;
+    grow(&LineStatusCounts::brk, 1);
+    grow(&LineStatusCounts::overrun, 1);
     EXPECT_TRUE(waitFor([&] { return recorder.events.size() >= 2; }));
     EXPECT_EQ(recorder.events, (std::vector<int>{comm_event::Break, comm_event::Overrun}));
     ASSERT_TRUE(waitForMoreLooks());
@@ -97,7 +114,7 @@ TEST_F(SerialLineStatus, ErrorsWithoutDataAreStillReported) {
 }
 
 TEST_F(SerialLineStatus, ErrorsBeforeOpeningAreNotReported) {
-    (*counts_)->frame += 10;  // counted while another program had the port
+    grow(&LineStatusCounts::frame, 10);  // counted while another program had the port
     auto object = makeObjectWithCounters();
     CommRecorder recorder;
     recorder.attach(*object);
@@ -118,8 +135,8 @@ TEST_F(SerialLineStatus, ReleasingTheObjectOnAnErrorEventIsSafe) {
         object.reset();
     });
     start(*object);
-    (*counts_)->brk += 1;
-    (*counts_)->frame += 1;
+    grow(&LineStatusCounts::brk, 1);
+    grow(&LineStatusCounts::frame, 1);
     EXPECT_TRUE(waitFor([&] { return !object; }));
     auto next = makeObjectWithCounters();
     start(*next);
@@ -128,7 +145,7 @@ TEST_F(SerialLineStatus, ReleasingTheObjectOnAnErrorEventIsSafe) {
 }
 
 TEST_F(SerialLineStatus, DriverWithoutCountersReportsOnlyData) {
-    counts_->reset();
+    driver_->change([](auto& counts) { counts.reset(); });
     auto object = makeObjectWithCounters();
     CommRecorder recorder;
     recorder.attach(*object);

@@ -8,8 +8,13 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <future>
+#include <utility>
+#include <vector>
 
 #include "platform/errors.h"
 #include "platform/path_text.h"
@@ -117,6 +122,36 @@ TEST_F(SerialObjectQtTest, ReleasingTheObjectWhileOnCommYieldsIsSafe) {
     auto next = makeObject();
     start(*next);
     EXPECT_TRUE(next->portOpen());
+}
+
+// A flood that came while the window was busy is handed over in parts, with a
+// turn of the event loop between two parts, every byte in order.
+TEST_F(SerialObjectQtTest, AFloodComesInPartsWithTheLoopTurningBetween) {
+    auto object = makeObject();
+    std::vector<std::size_t> parts;
+    std::string bytes;
+    bool turned = true;
+    int partsWithoutATurn = 0;
+    QObject loop;
+    object->setOnComm([&] {
+        if (!std::exchange(turned, false)) ++partsWithoutATurn;
+        const std::string part = object->input();
+        parts.push_back(part.size());
+        bytes += part;
+        QMetaObject::invokeMethod(&loop, [&] { turned = true; }, Qt::QueuedConnection);
+    });
+    start(*object);
+    std::string flood(qt::SerialObjectQt::kMostPerInput * 7 / 2, '\0');
+    for (std::size_t i = 0; i < flood.size(); ++i) flood[i] = static_cast<char>((i * 7 + (i >> 12)) & 0xFF);
+    // This thread, the window's, is held until the writer is through: only the
+    // object's own thread reads meanwhile.
+    auto writer = std::async(std::launch::async, [&] { pty_.write(flood); });
+    ASSERT_EQ(writer.wait_for(std::chrono::minutes(1)), std::future_status::ready);
+    EXPECT_TRUE(waitFor([&] { return bytes.size() >= flood.size(); }));
+    EXPECT_TRUE(bytes == flood);
+    EXPECT_GE(parts.size(), 4u);
+    EXPECT_LE(*std::max_element(parts.begin(), parts.end()), qt::SerialObjectQt::kMostPerInput);
+    EXPECT_EQ(partsWithoutATurn, 0);
 }
 
 // How many descriptors of this process are open on the terminal that `fd` is

@@ -95,6 +95,40 @@ TEST_F(ProgramEndTest, UnloadClosesTheLogThenEnds) {
     EXPECT_EQ(Log(), everything);
 }
 
+// Bytes that arrived while the window was busy, their events not come yet.
+TEST_F(ProgramEndTest, UnloadLogsWhatWaitsAtThePortsFirst) {
+    A().Arrive("late A");
+    B().Arrive(std::string("\x01", 1));
+    int Cancel = 0;
+    w.form.Unload(Cancel);
+    EXPECT_EQ(logAtEnd, everything + "late A" + std::string("\x01", 1));
+    EXPECT_FALSE(logOpenAtEnd);
+}
+
+// A flood waiting in parts is taken whole; a port whose input fails does not hold up the end.
+TEST_F(ProgramEndTest, UnloadTakesAFloodInPartsAndEndsWhenInputFails) {
+    A().inputPart = 4;
+    A().Arrive("0123456789");
+    B().failInput = true;
+    B().Arrive("lost");
+    int Cancel = 0;
+    w.form.Unload(Cancel);
+    EXPECT_EQ(logAtEnd, everything + "0123456789");
+    EXPECT_EQ(w.program.ends, 1);
+}
+
+// A port with nothing waiting gets no header at the end.
+TEST_F(WindowShellTest, UnloadTakesNoEventForAPortWithNothingWaiting) {
+    StartBothOpen("DataLogMode=1\r\n");
+    A().Receive("a");
+    B().Receive("b");
+    A().Arrive("c");
+    int Cancel = 0;
+    w.form.Unload(Cancel);
+    EXPECT_EQ(Log(), "\r\n[PORT A ]   Line: 0\r\na\r\n[PORT B ]   Line: 1\r\nb"
+                     "\r\n[PORT A ]   Line: 2\r\nc");
+}
+
 TEST(WindowShellUnload, WithoutAnOpenLogStillEnds) {
     TempFolder folder;
     FakeWindow w(folder.path());
