@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <optional>
 #include <thread>
 
 #include "tests/e2e/held_window_thread.h"
@@ -47,7 +48,12 @@ TEST_F(ProgramTest, BytesReceivedWhileTheWindowIsBusyAreLoggedWhenItIsClosed) {
     std::atomic<bool> fenced{false};
     std::thread writer;
     {
-        HeldWindowThread held(program.pid());
+        std::optional<HeldWindowThread> held;
+        try {
+            held.emplace(program.pid());
+        } catch (const TracingForbidden& forbidden) {
+            GTEST_SKIP() << "this machine cannot hold the window's thread: " << forbidden.what();
+        }
         for (std::size_t at = 0; at < trickle.size(); at += 8) portA.write(trickle.substr(at, 8));
         // Once this is through, every byte of the trickle has been taken from the device.
         writer = std::thread([&] {

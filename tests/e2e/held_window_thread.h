@@ -17,11 +17,21 @@
 
 namespace tramlix::test {
 
+// The machine does not let a parent trace its child (Yama's ptrace_scope 3, or
+// a container without the capability).
+struct TracingForbidden : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 class HeldWindowThread {
 public:
     explicit HeldWindowThread(int pid) : pid_(pid) {
-        if (::ptrace(PTRACE_SEIZE, pid_, nullptr, nullptr) == -1)
-            throw std::runtime_error(std::string("ptrace: ") + std::strerror(errno));
+        if (::ptrace(PTRACE_SEIZE, pid_, nullptr, nullptr) == -1) {
+            const int error = errno;
+            const std::string why = std::string("ptrace: ") + std::strerror(error);
+            if (error == EPERM) throw TracingForbidden(why);
+            throw std::runtime_error(why);
+        }
         // Held only where it waits for events, so that it holds no lock another
         // thread of the program needs.
         for (;;) {
