@@ -48,6 +48,8 @@ SerialDevice FindSerialDevice(int number, const std::filesystem::path& programFo
     const fs::path canonical = fs::canonical(path, error);
     if (error) throw PlatformError(device.describe() + ": " + ErrorText(error.value()));
     device.key = canonical.string();
+    // Messages name the device a link leads to: that is what the user may open or not.
+    device.path = PathText(canonical);
     // QSerialPort names its lock file after the real device, so other programs
     // that lock it see the same name.
     device.location = QString::fromStdString(device.key);

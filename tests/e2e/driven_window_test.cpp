@@ -117,8 +117,13 @@ TEST_F(DrivenWindow, DualPortOnOpensPortBsDevice) {
     Choose(kDualPort);
     EXPECT_TRUE(WaitUntil([&] { return HoldsOpen(pid, portB.slavePath()); }));
     EXPECT_EQ(Key("DualPort"), "1");
-    portB.write("b");
-    EXPECT_TRUE(WaitUntil([&] { return Log() == "b"; })) << Log();
+    // The opening discards what came before it ends, which the test can't see
+    // from outside: a byte is sent again until one is logged.
+    EXPECT_TRUE(WaitUntil([&] {
+        const std::string log = Log();
+        if (log.empty()) portB.write("b");
+        return !log.empty() && log.find_first_not_of('b') == std::string::npos;
+    })) << Log();
 }
 
 TEST_F(DrivenWindow, ExitButtonEndsInOrder) {

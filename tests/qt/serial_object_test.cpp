@@ -61,6 +61,8 @@ TEST_F(SerialObjectQtTest, MissingOrNonSerialDevicesAreRefusedWithTheirNames) {
     QFile plain(QString::fromStdString((folder() / "COM6").string()));
     ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
     plain.close();
+    std::filesystem::create_symlink(folder() / "COM6", folder() / "COM7");
+    const std::string plainPath = PathText(std::filesystem::canonical(folder() / "COM6"));
     struct Case {
         int number;
         std::string expected;
@@ -69,7 +71,8 @@ TEST_F(SerialObjectQtTest, MissingOrNonSerialDevicesAreRefusedWithTheirNames) {
     const std::string missing = qt::QStringToBytes(QString::fromLocal8Bit(std::strerror(ENOENT)));
     const Case cases[] = {
         {5, "COM5 (" + PathText(folder() / "COM5") + "): " + missing},
-        {6, "COM6 (" + PathText(folder() / "COM6") + "): "},
+        {6, "COM6 (" + plainPath + "): "},
+        {7, "COM7 (" + plainPath + "): "},  // a link: the device it leads to
         {32767, "COM32767 (/dev/ttyS32744): " + missing},
     };
     for (const Case& c : cases) {
