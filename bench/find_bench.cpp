@@ -16,7 +16,6 @@
 #include <vector>
 
 #include "bench/bench_window.h"
-#include "workspace/backward_find.h"
 #include "workspace/find_last_before.h"
 
 namespace {
@@ -96,7 +95,7 @@ void BM_FindNoHitVsGrep(benchmark::State& state) {
     const std::string& pattern = kAbsent[static_cast<std::size_t>(state.range(0))];
     state.SetLabel("\"" + pattern + "\"");
     tramlix::ZarUdovAduduzi& w = d.window.logic;
-    w.c.TxtSearch.setText(pattern);
+    w.wc.TxtSearch.setText(pattern);
     const std::string empty = d.window.folder.filePath("empty.txt").toStdString();
     GrepMs(pattern, d.file, "0");  // the file in the page cache
     double findMs = 0, grepMs = 0, peak = 0;
@@ -106,7 +105,7 @@ void BM_FindNoHitVsGrep(benchmark::State& state) {
         const double base = bench::ResetPeak();
         QElapsedTimer clock;
         clock.start();
-        tramlix::cmdFindLast_Click(w);
+        w.cmdFindLast_Click();
         const double ms = clock.nsecsElapsed() / 1e6;
         peak = std::max(peak, bench::PeakMiB() - base);
         if (d.window.dialogs.beeps != beeps + 1) state.SkipWithError("found what is not there");
@@ -126,14 +125,14 @@ void BM_FindNoHitVsGrep(benchmark::State& state) {
 void BM_FindHitNearTheCaret(benchmark::State& state) {
     Display& d = Shared();
     tramlix::ZarUdovAduduzi& w = d.window.logic;
-    w.c.TxtSearch.setText("status=ready");
+    w.wc.TxtSearch.setText("status=ready");
     const std::string_view text = w.c.TxtDisp2.text();
     const std::size_t hit = text.rfind("status=ready", d.size / 2);
     for (auto _ : state) {
         w.c.TxtDisp2.setSelStart(hit + 1024);
         QElapsedTimer clock;
         clock.start();
-        tramlix::cmdFindLast_Click(w);
+        w.cmdFindLast_Click();
         state.SetIterationTime(clock.nsecsElapsed() / 1e9);
         if (w.c.TxtDisp2.selStart() < hit) state.SkipWithError("missed the occurrence");
     }

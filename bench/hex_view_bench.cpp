@@ -32,7 +32,6 @@
 #include "qt/kit/kit_button.h"
 #include "qt/services/message_loop_qt.h"
 #include "qt/window/application.h"
-#include "workspace/hex_view.h"
 #include "workspace/save_print.h"
 
 namespace {
@@ -183,8 +182,8 @@ int main(int argc, char** argv) {
         w.c.TxtDisp2.setFitColumns(69);
         w.c.TxtDisp2.setFontName("Courier New");
         w.c.TxtDisp2.setText("");
-        tramlix::LoadFileHexView(w, program.workspace(), file);
-        w.HexViewLoaded = true;
+        w.LoadFileHexView(file);
+        w.HexViewShown();
         const double loaded = Seconds(start);
         worstDuringLoad = std::max(worstDuringLoad, worstGapMs);
         while (pane.layingOut()) QCoreApplication::processEvents();  // laid out between turns
@@ -212,13 +211,13 @@ int main(int argc, char** argv) {
     std::int32_t clickedAt = 0;
     QTimer clicker;
     QObject::connect(&clicker, &QTimer::timeout, [&] {
-        auto& f = program.workspace().frmProgress;
+        auto& f = w.frmProgress.c;
         if (clickedAt || !program.progressWindow().visible() || f.prgProgress.value() < 1000) return;
         clickedAt = f.prgProgress.value();
         program.progressWindow().built().find<tramlix::qt::KitButton>("cmdStop").click();
     });
     clicker.start(1);
-    tramlix::LoadFileHexView(w, program.workspace(), file);
+    w.LoadFileHexView(file);
     clicker.stop();
     const auto blocksShown = static_cast<std::int64_t>(w.c.TxtDisp2.text().size() / (64 * 71));
 

@@ -264,14 +264,14 @@ WindowFlood FloodWindow(Program& program, PtyPair& pty, std::size_t total) {
     const auto all = static_cast<std::int64_t>(total);
     WindowFlood result;
     qint64 longest = 0;
-    logic.comm->setOnComm([&] {
+    logic.portA().comm->setOnComm([&] {
         ++result.events;
         const qint64 start = clock.nsecsElapsed();
         logic.comm_OnComm();
         longest = std::max(longest, clock.nsecsElapsed() - start);
-        if (logic.RxCountA >= all) loop.quit();
+        if (logic.portA().RxCount >= all) loop.quit();
     });
-    result.flood = RunFlood(pty, total, loop, clock, [&] { return logic.RxCountA >= all; });
+    result.flood = RunFlood(pty, total, loop, clock, [&] { return logic.portA().RxCount >= all; });
     result.longestEventMs = static_cast<double>(longest) / 1e6;
     return result;
 }
@@ -284,18 +284,18 @@ int RunChild(const std::string& format, std::size_t total, bool windowOnly) {
     PtyPair pty;
     Program program(pty.slavePath());
     auto& logic = program.logic;
-    if (!logic.comm || !logic.comm->portOpen() || !logic.LogFileNo.IsOpen()) {
+    if (!logic.portA().comm || !logic.portA().comm->portOpen() || !logic.state().LogFileNo.IsOpen()) {
         std::fprintf(stderr, "the window did not open COM1 or its receive log\n");
         return 1;
     }
-    program.built.controls().RecVHexA.setChecked(format == "hex");
-    program.built.controls().RecVHexAscA.setChecked(format == "hexchars");
+    program.logic.c.RecVHexA.setChecked(format == "hex");
+    program.logic.c.RecVHexAscA.setChecked(format == "hexchars");
     QApplication::processEvents();
     const double baseline = StatusMiB("VmRSS:");
     const WindowFlood ours = FloodWindow(program, pty, total);
     const double peak = StatusMiB("VmHWM:");
 
-    const std::string_view pane = program.built.controls().TxtDisp2.text();
+    const std::string_view pane = program.logic.c.TxtDisp2.text();
     const bool complete = !windowOnly && PaneMatches(pane, format, total) &&
                           LogMatches(program.log(), format, total);
     std::printf("drain_seconds=%f\n", drain.seconds);

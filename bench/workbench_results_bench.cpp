@@ -87,7 +87,7 @@ void Run(benchmark::State& state, Case c) {
         longest = std::max(longest, total);
         state.SetIterationTime(total / 1e3);
         written = c.written(window);
-        window.logic.c.LBLMSGBOX.setCaption("");
+        window.logic.wc.LBLMSGBOX.setCaption("");
         window.logic.c.CNTStatus.setCaption("");
     }
     const auto n = static_cast<double>(state.iterations());
@@ -101,7 +101,7 @@ void Run(benchmark::State& state, Case c) {
     state.counters["kept_above_MiB"] = kept;
 }
 
-std::size_t ResultSize(bench::BenchWindow& w) { return w.logic.c.LBLMSGBOX.caption().size(); }
+std::size_t ResultSize(bench::BenchWindow& w) { return w.logic.wc.LBLMSGBOX.caption().size(); }
 std::size_t StatusSize(bench::BenchWindow& w) { return w.logic.c.CNTStatus.caption().size(); }
 std::size_t PaneSize(bench::BenchWindow& w) { return w.logic.c.TxtDisp2.text().size(); }
 

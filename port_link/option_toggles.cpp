@@ -1,79 +1,67 @@
-#include "port_link/option_toggles.h"
-
+// The options that a click switches: nine check-mark items of the menu and the
+// line monitor's check button. Each click writes its key(s) at once.
 #include <string_view>
 
-namespace tramlix {
-namespace {
+#include "port_link/port_link.h"
 
-void Write(ZarUdovAduduzi& w, std::string_view key, bool on) {
-    w.WriteINI(kSettingsSection, key, on ? "1" : "0", w.SettingsFile());
-}
+namespace tramlix {
 
 // Flips the item's mark and stores it; returns the new state.
-bool Switch(ZarUdovAduduzi& w, MenuItem& item, std::string_view key) {
+bool PortLink::SwitchOption(MenuItem& item, std::string_view key) {
     const bool on = !item.checked();
     item.setChecked(on);
-    Write(w, key, on);
+    WriteINI(settings_key::kSection, key, on ? "1" : "0", SettingsFile());
     return on;
 }
 
 // One of a port's two receive formats: setting it clears its partner, whose key
 // is written too, so the file never holds both on from a click.
-void SwitchFormat(ZarUdovAduduzi& w, MenuItem& item, std::string_view key, MenuItem& partner,
-                  std::string_view partnerKey) {
-    if (!item.checked()) {
-        item.setChecked(true);
-        Write(w, key, true);
-        partner.setChecked(false);
-        Write(w, partnerKey, false);
-    } else {
-        item.setChecked(false);
-        Write(w, key, false);
-    }
+void PortLink::SwitchFormat(MenuItem& item, std::string_view key, MenuItem& partner,
+                            std::string_view partnerKey) {
+    if (!SwitchOption(item, key)) return;
+    partner.setChecked(false);
+    WriteINI(settings_key::kSection, partnerKey, "0", SettingsFile());
 }
 
-}  // namespace
+void PortLink::EnableLineNo_Click() { SwitchOption(c.EnableLineNo, settings_key::EnableLineNo); }
+void PortLink::MnuCRCL_Click() { SwitchOption(c.MnuCRCL, settings_key::EnableCRCL); }
+void PortLink::SndHexA_Click() { SwitchOption(c.SndHexA, portA_.texts.SendHex); }
+void PortLink::SndHexB_Click() { SwitchOption(c.SndHexB, portB_.texts.SendHex); }
 
-void EnableLineNo_Click(ZarUdovAduduzi& w) { Switch(w, w.c.EnableLineNo, "EnableLineNo"); }
-void MnuCRCL_Click(ZarUdovAduduzi& w) { Switch(w, w.c.MnuCRCL, "EnableCRCL"); }
-void SndHexA_Click(ZarUdovAduduzi& w) { Switch(w, w.c.SndHexA, "SendHexA"); }
-void SndHexB_Click(ZarUdovAduduzi& w) { Switch(w, w.c.SndHexB, "SendHexB"); }
-
-void mnuDataLog_Click(ZarUdovAduduzi& w) {
-    const bool on = !w.c.mnuDataLog.checked();
-    w.c.mnuDataLog.setChecked(on);
-    w.DataLogOn = on;
-    Write(w, "DataLogMode", on);
+void PortLink::mnuDataLog_Click() {
+    state_.DataLogOn = SwitchOption(c.mnuDataLog, settings_key::DataLogMode);
 }
 
-void RecVHexA_Click(ZarUdovAduduzi& w) {
-    SwitchFormat(w, w.c.RecVHexA, "RecVHexA", w.c.RecVHexAscA, "RecVHexAscA");
+void PortLink::RecVHexA_Click() {
+    SwitchFormat(c.RecVHexA, portA_.texts.RecVHex, c.RecVHexAscA, portA_.texts.RecVHexAsc);
 }
-void RecVHexAscA_Click(ZarUdovAduduzi& w) {
-    SwitchFormat(w, w.c.RecVHexAscA, "RecVHexAscA", w.c.RecVHexA, "RecVHexA");
+void PortLink::RecVHexAscA_Click() {
+    SwitchFormat(c.RecVHexAscA, portA_.texts.RecVHexAsc, c.RecVHexA, portA_.texts.RecVHex);
 }
-void RecVHexB_Click(ZarUdovAduduzi& w) {
-    SwitchFormat(w, w.c.RecVHexB, "RecVHexB", w.c.RecVHexAscB, "RecVHexAscB");
+void PortLink::RecVHexB_Click() {
+    SwitchFormat(c.RecVHexB, portB_.texts.RecVHex, c.RecVHexAscB, portB_.texts.RecVHexAsc);
 }
-void RecVHexAscB_Click(ZarUdovAduduzi& w) {
-    SwitchFormat(w, w.c.RecVHexAscB, "RecVHexAscB", w.c.RecVHexB, "RecVHexB");
+void PortLink::RecVHexAscB_Click() {
+    SwitchFormat(c.RecVHexAscB, portB_.texts.RecVHexAsc, c.RecVHexB, portB_.texts.RecVHex);
 }
 
 // The button has already changed its value: 0 became 1, 1 and 2 became 0.
-void ChkMonitor_Click(ZarUdovAduduzi& w) { Write(w, "LineMonitor", w.c.ChkMonitor.value() == 1); }
+void PortLink::ChkMonitor_Click() {
+    WriteINI(settings_key::kSection, settings_key::LineMonitor, c.ChkMonitor.value() == 1 ? "1" : "0",
+             SettingsFile());
+}
 
-void InstallOptionToggleHandlers(ZarUdovAduduzi& w) {
-    Controls& c = w.c;
-    c.EnableLineNo.Click = [&w] { EnableLineNo_Click(w); };
-    c.MnuCRCL.Click = [&w] { MnuCRCL_Click(w); };
-    c.mnuDataLog.Click = [&w] { mnuDataLog_Click(w); };
-    c.SndHexA.Click = [&w] { SndHexA_Click(w); };
-    c.SndHexB.Click = [&w] { SndHexB_Click(w); };
-    c.RecVHexA.Click = [&w] { RecVHexA_Click(w); };
-    c.RecVHexAscA.Click = [&w] { RecVHexAscA_Click(w); };
-    c.RecVHexB.Click = [&w] { RecVHexB_Click(w); };
-    c.RecVHexAscB.Click = [&w] { RecVHexAscB_Click(w); };
-    c.ChkMonitor.Click = [&w] { ChkMonitor_Click(w); };
+void PortLink::InstallOptionToggleHandlers() {
+    c.EnableLineNo.Click = [this] { EnableLineNo_Click(); };
+    c.MnuCRCL.Click = [this] { MnuCRCL_Click(); };
+    c.mnuDataLog.Click = [this] { mnuDataLog_Click(); };
+    c.SndHexA.Click = [this] { SndHexA_Click(); };
+    c.SndHexB.Click = [this] { SndHexB_Click(); };
+    c.RecVHexA.Click = [this] { RecVHexA_Click(); };
+    c.RecVHexAscA.Click = [this] { RecVHexAscA_Click(); };
+    c.RecVHexB.Click = [this] { RecVHexB_Click(); };
+    c.RecVHexAscB.Click = [this] { RecVHexAscB_Click(); };
+    c.ChkMonitor.Click = [this] { ChkMonitor_Click(); };
 }
 
 }  // namespace tramlix

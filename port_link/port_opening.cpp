@@ -1,11 +1,9 @@
 #include <string>
 
 #include "platform/errors.h"
-#include "platform/ini_file.h"
 #include "port_link/numbers.h"
-#include "port_link/port_side.h"
+#include "port_link/port_link.h"
 #include "port_link/try_step.h"
-#include "port_link/zar_udov_aduduzi.h"
 
 namespace tramlix {
 namespace {
@@ -34,64 +32,55 @@ std::string CurrentErrorText() {
 
 }  // namespace
 
-std::string ZarUdovAduduzi::ReadINI(std::string_view Section, std::string_view KeyName,
-                                    const std::filesystem::path& FileName) const {
-    if (settingsBursts_ == 0) return GetPrivateProfileString(Section, KeyName, "", FileName);
-    if (!settingsSnapshot_ || settingsSnapshot_->file() != FileName) settingsSnapshot_.emplace(FileName);
-    return settingsSnapshot_->GetString(Section, KeyName, "");
+std::string PortLink::ReadINI(std::string_view Section, std::string_view KeyName,
+                              const std::filesystem::path& FileName) const {
+    return profile_.Read(Section, KeyName, FileName);
 }
 
-void ZarUdovAduduzi::WriteINI(std::string_view sSection, std::string_view sKeyName,
-                              std::string_view sNewString,
-                              const std::filesystem::path& sFileName) const {
-    settingsSnapshot_.reset();  // a later lookup reads what was written
-    WritePrivateProfileString(sSection, sKeyName, sNewString, sFileName);  // failure is silent
+void PortLink::WriteINI(std::string_view sSection, std::string_view sKeyName, std::string_view sNewString,
+                        const std::filesystem::path& sFileName) const {
+    profile_.Write(sSection, sKeyName, sNewString, sFileName);
 }
 
-void ZarUdovAduduzi::WritePortSettings(Port port, std::string_view PortNo,
-                                       std::string_view BaudRate, std::string_view StopBits,
-                                       std::string_view Parity, std::string_view Databits,
-                                       std::string_view FlowControl, std::string_view InBuff,
-                                       std::string_view OutBuff) const {
-    const PortTexts& k = port == Port::A ? kPortATexts : kPortBTexts;
+void PortLink::WritePortSettings(const PortState& port, std::string_view PortNo, std::string_view BaudRate,
+                                 std::string_view StopBits, std::string_view Parity, std::string_view Databits,
+                                 std::string_view FlowControl, std::string_view InBuff,
+                                 std::string_view OutBuff) const {
+    const PortTexts& k = port.texts;
     const auto file = SettingsFile();
-    WriteINI(kSettingsSection, k.par5, PortNo, file);
-    WriteINI(kSettingsSection, k.par4, BaudRate, file);
-    WriteINI(kSettingsSection, k.par1, StopBits, file);
-    WriteINI(kSettingsSection, k.par3, Parity, file);
-    WriteINI(kSettingsSection, k.par2, Databits, file);
-    WriteINI(kSettingsSection, k.par0, FlowControl, file);
-    WriteINI(kSettingsSection, k.InBuff, InBuff, file);
-    WriteINI(kSettingsSection, k.OutBuff, OutBuff, file);
+    const std::string_view section = settings_key::kSection;
+    WriteINI(section, k.par5, PortNo, file);
+    WriteINI(section, k.par4, BaudRate, file);
+    WriteINI(section, k.par1, StopBits, file);
+    WriteINI(section, k.par3, Parity, file);
+    WriteINI(section, k.par2, Databits, file);
+    WriteINI(section, k.par0, FlowControl, file);
+    WriteINI(section, k.InBuff, InBuff, file);
+    WriteINI(section, k.OutBuff, OutBuff, file);
 }
 
-void ZarUdovAduduzi::WriteCommSet(std::string_view PortNo, std::string_view BaudRate,
-                                  std::string_view StopBits, std::string_view Parity,
-                                  std::string_view Databits, std::string_view FlowControl,
-                                  std::string_view InBuff, std::string_view OutBuff) const {
-    WritePortSettings(Port::A, PortNo, BaudRate, StopBits, Parity, Databits, FlowControl, InBuff,
-                      OutBuff);
+void PortLink::WriteCommSet(std::string_view PortNo, std::string_view BaudRate, std::string_view StopBits,
+                            std::string_view Parity, std::string_view Databits, std::string_view FlowControl,
+                            std::string_view InBuff, std::string_view OutBuff) const {
+    WritePortSettings(portA_, PortNo, BaudRate, StopBits, Parity, Databits, FlowControl, InBuff, OutBuff);
 }
 
-void ZarUdovAduduzi::WriteCommSet2(std::string_view PortNo, std::string_view BaudRate,
-                                   std::string_view StopBits, std::string_view Parity,
-                                   std::string_view Databits, std::string_view FlowControl,
-                                   std::string_view InBuff, std::string_view OutBuff) const {
-    WritePortSettings(Port::B, PortNo, BaudRate, StopBits, Parity, Databits, FlowControl, InBuff,
-                      OutBuff);
+void PortLink::WriteCommSet2(std::string_view PortNo, std::string_view BaudRate, std::string_view StopBits,
+                             std::string_view Parity, std::string_view Databits, std::string_view FlowControl,
+                             std::string_view InBuff, std::string_view OutBuff) const {
+    WritePortSettings(portB_, PortNo, BaudRate, StopBits, Parity, Databits, FlowControl, InBuff, OutBuff);
 }
 
-std::string ZarUdovAduduzi::START() { return Open(Port::A); }
+std::string PortLink::START() { return Open(portA_); }
 
-std::string ZarUdovAduduzi::START2() { return Open(Port::B); }
+std::string PortLink::START2() { return Open(portB_); }
 
 // Creates the port's serial object anew and opens it from the settings file.
-std::string ZarUdovAduduzi::Open(Port port) {
-    const SettingsBurst reading(*this);
-    PortSide side = Side(port);
-    const PortTexts& k = side.texts;
+std::string PortLink::Open(PortState& port) {
+    const Profile::Burst reading(profile_);
+    const PortTexts& k = port.texts;
     const auto file = SettingsFile();
-    auto read = [&](std::string_view key) { return ReadINI(kSettingsSection, key, file); };
+    auto read = [&](std::string_view key) { return ReadINI(settings_key::kSection, key, file); };
     auto number = [&](auto convert, std::string_view key, std::string_view what) {
         const std::string text = read(key);
         return Required(convert(text), text, what);
@@ -104,10 +93,10 @@ std::string ZarUdovAduduzi::Open(Port port) {
         return std::string("NoComm");
     };
 
-    side.comm.reset();  // the old object frees its port before the new one opens it
+    port.comm.reset();  // the old object frees its port before the new one opens it
     try {
-        side.comm = services.serialFactory.create();
-        side.comm->setOnComm([this, port] { port == Port::A ? comm_OnComm() : comm2_OnComm(); });
+        port.comm = services.serialFactory.create();
+        port.comm->setOnComm([this, &port] { port.port == Port::A ? comm_OnComm() : comm2_OnComm(); });
     } catch (...) {
         return busy(CurrentErrorText());
     }
@@ -122,7 +111,7 @@ std::string ZarUdovAduduzi::Open(Port port) {
         return "NoComm";
     }
 
-    SerialObject& object = *side.comm;
+    SerialObject& object = *port.comm;
     try {
         object.setSettings(std::string_view(settings).substr(1));
         object.setHandshaking(number(ToInt32, k.par0, "handshaking"));
@@ -139,11 +128,11 @@ std::string ZarUdovAduduzi::Open(Port port) {
         TryStep([&] { object.setPortOpen(false); });
         return busy(why);
     }
-    side.RxCount = 0;
+    port.RxCount = 0;
     return "";
 }
 
-void ZarUdovAduduzi::CheckAvailablePort(ComboBox& CommPort) {
+void PortLink::CheckAvailablePort(ComboBox& CommPort) {
     CommPort.clear();
     for (int number = 1; number <= kHighestScannedPort; ++number)
         if (IsPortAvailable(static_cast<std::int16_t>(number)))
@@ -152,7 +141,7 @@ void ZarUdovAduduzi::CheckAvailablePort(ComboBox& CommPort) {
 }
 
 // Probes with an object of its own, so that neither port's object is disturbed.
-bool ZarUdovAduduzi::IsPortAvailable(std::int16_t number) {
+bool PortLink::IsPortAvailable(std::int16_t number) {
     std::unique_ptr<SerialObject> probe;
     if (!TryStep([&] { probe = services.serialFactory.create(); })) return false;
     bool available = false;

@@ -1,4 +1,6 @@
-#include "port_link/port_panels.h"
+// The two port settings panels (expand or collapse, scan, save and reopen) and
+// switching Port B on and off.
+#include "port_link/port_link.h"
 
 namespace tramlix {
 namespace {
@@ -11,59 +13,49 @@ void Toggle(Panel& panel) { panel.setHeight(panel.height() == kExpanded ? kColla
 
 }  // namespace
 
-void CmdComm1_Click(ZarUdovAduduzi& w) { Toggle(w.c.CntComm1); }
-void CmdComm2_Click(ZarUdovAduduzi& w) { Toggle(w.c.CntComm2); }
+void PortLink::CmdComm1_Click() { Toggle(c.CntComm1); }
+void PortLink::CmdComm2_Click() { Toggle(c.CntComm2); }
 
 // The scan probes with objects of its own: a port that this program holds open
 // stays open (and is not listed).
-void CmdFind_Click(ZarUdovAduduzi& w) { w.CheckAvailablePort(w.c.CmbCommPort); }
-void CmdFind2_Click(ZarUdovAduduzi& w) { w.CheckAvailablePort(w.c.CmbCommPort2); }
+void PortLink::CmdFind_Click() { CheckAvailablePort(c.CmbCommPort); }
+void PortLink::CmdFind2_Click() { CheckAvailablePort(c.CmbCommPort2); }
+
+void PortLink::CmdSaveCOMM1_Click() { SavePortSettings(portA_); }
+void PortLink::CmdSaveCOMM2_Click() { SavePortSettings(portB_); }
 
 // START releases the old object before the new one opens, so saving the
 // settings of an open port reopens it. A failed opening has shown its message.
-void CmdSaveCOMM1_Click(ZarUdovAduduzi& w) {
-    Controls& c = w.c;
-    w.WriteCommSet(c.CmbCommPort.text(), c.CmbBaudRate.text(), c.CmbStopBits.text(),
-                   c.CmbParity.text(), c.CmbDbits.text(), c.cmbFlow.text(), kBufferSize,
-                   kBufferSize);
-    w.START();
+void PortLink::SavePortSettings(PortState& port) {
+    const PortControls& p = port.c;
+    WritePortSettings(port, p.CmbCommPort.text(), p.CmbBaudRate.text(), p.CmbStopBits.text(),
+                      p.CmbParity.text(), p.CmbDbits.text(), p.cmbFlow.text(), kBufferSize, kBufferSize);
+    Open(port);
     c.TxtDisp2.setFocus();
-    c.CntComm1.setHeight(kCollapsed);
-}
-
-void CmdSaveCOMM2_Click(ZarUdovAduduzi& w) {
-    Controls& c = w.c;
-    w.WriteCommSet2(c.CmbCommPort2.text(), c.CmbBaudRate2.text(), c.CmbStopbits2.text(),
-                    c.CmbParity2.text(), c.CmbDbits2.text(), c.CmbFLow2.text(), kBufferSize,
-                    kBufferSize);
-    w.START2();
-    c.TxtDisp2.setFocus();
-    c.CntComm2.setHeight(kCollapsed);
+    p.panel.setHeight(kCollapsed);
 }
 
 // On: Port B opens on a new object (no scan when it fails). Off: Port B's
 // object is closed and kept.
-void MnuDualPort_Click(ZarUdovAduduzi& w) {
-    Controls& c = w.c;
+void PortLink::MnuDualPort_Click() {
     const bool on = !c.MnuDualPort.checked();
     c.MnuDualPort.setChecked(on);
-    w.WriteINI(kSettingsSection, "DualPort", on ? "1" : "0", w.SettingsFile());
-    SwitchPortBSet(c, on, [](auto&& step) { step(); });
+    WriteINI(settings_key::kSection, settings_key::DualPort, on ? "1" : "0", SettingsFile());
+    SwitchPortBSet(on, false);
     if (on)
-        w.START2();
-    else if (w.comm2 && w.comm2->portOpen())
-        w.comm2->setPortOpen(false);
+        START2();
+    else if (portB_.comm && portB_.comm->portOpen())
+        portB_.comm->setPortOpen(false);
 }
 
-void InstallPortPanelHandlers(ZarUdovAduduzi& w) {
-    Controls& c = w.c;
-    c.CmdComm1.Click = [&w] { CmdComm1_Click(w); };
-    c.CmdComm2.Click = [&w] { CmdComm2_Click(w); };
-    c.CmdFind.Click = [&w] { CmdFind_Click(w); };
-    c.CmdFind2.Click = [&w] { CmdFind2_Click(w); };
-    c.CmdSaveCOMM1.Click = [&w] { CmdSaveCOMM1_Click(w); };
-    c.CmdSaveCOMM2.Click = [&w] { CmdSaveCOMM2_Click(w); };
-    c.MnuDualPort.Click = [&w] { MnuDualPort_Click(w); };
+void PortLink::InstallPortPanelHandlers() {
+    c.CmdComm1.Click = [this] { CmdComm1_Click(); };
+    c.CmdComm2.Click = [this] { CmdComm2_Click(); };
+    c.CmdFind.Click = [this] { CmdFind_Click(); };
+    c.CmdFind2.Click = [this] { CmdFind2_Click(); };
+    c.CmdSaveCOMM1.Click = [this] { CmdSaveCOMM1_Click(); };
+    c.CmdSaveCOMM2.Click = [this] { CmdSaveCOMM2_Click(); };
+    c.MnuDualPort.Click = [this] { MnuDualPort_Click(); };
 }
 
 }  // namespace tramlix

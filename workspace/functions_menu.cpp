@@ -1,5 +1,6 @@
-#include "workspace/functions_menu.h"
-
+// The Functions menu: translations and check codes of selected hex text, and a
+// decimal number in base 2. Every result goes to the label of the result panel
+// MyMsgBox, whose text stays until a tool writes a new one.
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -11,6 +12,7 @@
 #include "port_link/try_step.h"
 #include "workspace/hex_selection.h"
 #include "workspace/memory_room.h"
+#include "workspace/zar_udov_aduduzi.h"
 
 namespace tramlix {
 namespace {
@@ -29,25 +31,6 @@ std::string TotalBytes(std::size_t count, std::size_t listed) {
     text.reserve(text.size() + listed);
     return text;
 }
-
-// The bytes of the last source with a selection, display first, then Port A's
-// and Port B's send boxes. A source that can't be read is passed over.
-std::string LastSelectedBytes(ZarUdovAduduzi& w) {
-    std::string bytes;
-    TryStep([&] {
-        const std::string_view selected = DisplaySelection(w.c.TxtDisp2);
-        if (!selected.empty()) bytes = SelectionBytes(selected);
-    });
-    for (TextBox* box : {&w.c.TxtSend, &w.c.TxtSend2}) {
-        TryStep([&] {
-            const std::string selected = box->selText();
-            if (!selected.empty()) bytes = SelectionBytes(selected);
-        });
-    }
-    return bytes;
-}
-
-void ShowResultPanel(ZarUdovAduduzi& w) { w.c.MyMsgBox.setVisible(true); }
 
 // An optional sign and decimal digits, blanks anywhere ignored; nothing for any
 // other text or a value outside 32 bits.
@@ -70,75 +53,93 @@ std::optional<std::int32_t> DecimalNumber(std::string_view answer) {
 
 }  // namespace
 
+// The bytes of the last source with a selection, display first, then Port A's
+// and Port B's send boxes. A source that can't be read is passed over.
+std::string ZarUdovAduduzi::LastSelectedBytes() {
+    std::string bytes;
+    TryStep([&] {
+        const std::string_view selected = DisplaySelection(c.TxtDisp2);
+        if (!selected.empty()) bytes = SelectionBytes(selected);
+    });
+    for (TextBox* box : {&c.TxtSend, &c.TxtSend2}) {
+        TryStep([&] {
+            const std::string selected = box->selText();
+            if (!selected.empty()) bytes = SelectionBytes(selected);
+        });
+    }
+    return bytes;
+}
+
+void ZarUdovAduduzi::ShowResultPanel() { wc.MyMsgBox.setVisible(true); }
+
 // Hex pairs of the display's selection as characters. Should the step fail, the
 // label keeps its text.
-void TransAscii_Click(ZarUdovAduduzi& w) {
-    ShowResultPanel(w);
+void ZarUdovAduduzi::TransAscii_Click() {
+    ShowResultPanel();
     TryStep([&] {
-        const std::string_view selected = DisplaySelection(w.c.TxtDisp2);
+        const std::string_view selected = DisplaySelection(c.TxtDisp2);
         const std::size_t count = SelectionByteCount(selected);
         std::string text = TotalBytes(count, count);
         AppendSelectionBytes(text, selected);
-        w.c.LBLMSGBOX.setCaption(std::move(text));
+        wc.LBLMSGBOX.setCaption(std::move(text));
     });
 }
 
 // Every character selected, spaces and line breaks included, counted and listed.
-void TransHex_Click(ZarUdovAduduzi& w) {
-    ShowResultPanel(w);
+void ZarUdovAduduzi::TransHex_Click() {
+    ShowResultPanel();
     TryStep([&] {
-        const std::string_view selected = DisplaySelection(w.c.TxtDisp2);
+        const std::string_view selected = DisplaySelection(c.TxtDisp2);
         std::string text = TotalBytes(selected.size(), 3 * selected.size());
         AppendInPieces(text, selected, [](std::string_view piece) { return Hexconvert(piece); });
-        w.c.LBLMSGBOX.setCaption(std::move(text));
+        wc.LBLMSGBOX.setCaption(std::move(text));
     });
 }
 
 // Cancel, an empty answer or anything but a whole 32-bit number writes nothing.
-void TransDecBin_Click(ZarUdovAduduzi& w) {
-    ShowResultPanel(w);
+void ZarUdovAduduzi::TransDecBin_Click() {
+    ShowResultPanel();
     TryStep([&] {
         const auto answer =
-            w.services.dialogs.InputBox("Please Enter Decimal Number", "", "").value_or("");
+            services.dialogs.InputBox("Please Enter Decimal Number", "", "").value_or("");
         const auto number = DecimalNumber(answer);
         if (!number) return;
         int bits = 8;
-        w.c.LBLMSGBOX.setCaption(DecToBin(*number, bits));
+        wc.LBLMSGBOX.setCaption(DecToBin(*number, bits));
     });
 }
 
-void CalcBCCOneDigit_Click(ZarUdovAduduzi& w) {
-    const std::string bytes = LastSelectedBytes(w);
-    ShowResultPanel(w);
-    w.c.LBLMSGBOX.setCaption(Hexconvert(GetBCC(bytes, 1)));
+void ZarUdovAduduzi::CalcBCCOneDigit_Click() {
+    const std::string bytes = LastSelectedBytes();
+    ShowResultPanel();
+    wc.LBLMSGBOX.setCaption(Hexconvert(GetBCC(bytes, 1)));
 }
 
 // The display alone; the BCC's two hex digits, listed as hex themselves.
-void CalcBCCTwoDigit_Click(ZarUdovAduduzi& w) {
+void ZarUdovAduduzi::CalcBCCTwoDigit_Click() {
     std::string bytes;
-    const bool read = TryStep([&] { bytes = SelectionBytes(DisplaySelection(w.c.TxtDisp2)); });
-    ShowResultPanel(w);
-    if (read) w.c.LBLMSGBOX.setCaption(Hexconvert(GetBCC(bytes, 2)));
+    const bool read = TryStep([&] { bytes = SelectionBytes(DisplaySelection(c.TxtDisp2)); });
+    ShowResultPanel();
+    if (read) wc.LBLMSGBOX.setCaption(Hexconvert(GetBCC(bytes, 2)));
 }
 
-void mnuChkSum_Click(ZarUdovAduduzi& w) {
-    const std::string bytes = LastSelectedBytes(w);
-    ShowResultPanel(w);
-    w.c.LBLMSGBOX.setCaption(Hexconvert(CheckSum(bytes)));
+void ZarUdovAduduzi::mnuChkSum_Click() {
+    const std::string bytes = LastSelectedBytes();
+    ShowResultPanel();
+    wc.LBLMSGBOX.setCaption(Hexconvert(CheckSum(bytes)));
 }
 
 // The label keeps its text for the next time the panel shows.
-void MsgClose_Click(ZarUdovAduduzi& w) { w.c.MyMsgBox.setVisible(false); }
+void ZarUdovAduduzi::MsgClose_Click() { wc.MyMsgBox.setVisible(false); }
 
-void InstallFunctionsMenuHandlers(ZarUdovAduduzi& w) {
-    Controls& c = w.c;
-    c.TransAscii.Click = [&w] { TransAscii_Click(w); };
-    c.TransHex.Click = [&w] { TransHex_Click(w); };
-    c.TransDecBin.Click = [&w] { TransDecBin_Click(w); };
-    c.CalcBCCOneDigit.Click = [&w] { CalcBCCOneDigit_Click(w); };
-    c.CalcBCCTwoDigit.Click = [&w] { CalcBCCTwoDigit_Click(w); };
-    c.mnuChkSum.Click = [&w] { mnuChkSum_Click(w); };
-    c.MsgClose.Click = [&w] { MsgClose_Click(w); };
+void ZarUdovAduduzi::InstallFunctionsMenuHandlers() {
+    wc.TransAscii.Click = [this] { TransAscii_Click(); };
+    wc.TransHex.Click = [this] { TransHex_Click(); };
+    wc.TransDecBin.Click = [this] { TransDecBin_Click(); };
+    wc.CalcBCCOneDigit.Click = [this] { CalcBCCOneDigit_Click(); };
+    wc.CalcBCCTwoDigit.Click = [this] { CalcBCCTwoDigit_Click(); };
+    wc.mnuChkSum.Click = [this] { mnuChkSum_Click(); };
+    wc.MsgClose.Click = [this] { MsgClose_Click(); };
 }
 
 }  // namespace tramlix

@@ -1,4 +1,3 @@
-#include "workspace/hex_view.h"
 
 #include <new>
 #include <string>
@@ -10,6 +9,7 @@
 #include "workspace/hex_file.h"
 #include "workspace/memory_room.h"
 #include "workspace/progress_window.h"
+#include "workspace/zar_udov_aduduzi.h"
 
 namespace tramlix {
 namespace {
@@ -17,7 +17,7 @@ namespace {
 // One run of LoadFileHexView: its file, its dump and where it stands.
 class HexLoad {
 public:
-    HexLoad(ZarUdovAduduzi& w, Workspace& ws) : w_(w), ws_(ws), f_(ws.frmProgress) {}
+    explicit HexLoad(ZarUdovAduduzi& w) : w_(w), f_(w.frmProgress.c) {}
 
     void Run(const std::filesystem::path& path);
     // After a failure, or when the program is ending: the file closes and the
@@ -34,8 +34,7 @@ private:
     void CommonEnding();
 
     ZarUdovAduduzi& w_;
-    Workspace& ws_;
-    FrmProgress& f_;
+    ProgressControls& f_;
     HexFile file_;
     // Built where the display grows it, so that it takes what comes after the
     // dump without moving it first.
@@ -65,7 +64,7 @@ void HexLoad::Run(const std::filesystem::path& path) {
     shown_ = true;
 
     for (std::int32_t i = 1; i <= blocks; ++i) {
-        if (ws_.AbortLoad) return AbortEnding();
+        if (w_.mGlobals.AbortLoad) return AbortEnding();
         sum += step;
         f_.prgProgress.setValue(i);
         f_.lblProgress.setCaption(std::to_string(static_cast<std::int64_t>(sum)) + "%  Complete");
@@ -91,7 +90,7 @@ bool HexLoad::ReadBlock() {
 void HexLoad::AbortEnding() {
     f_.lblProgress.setCaption(std::string(kFileAborted));
     f_.form.Close();  // refused: LoadDone is still false
-    ws_.AbortLoad = false;
+    w_.mGlobals.AbortLoad = false;
     file_.Close();
     CommonEnding();
 }
@@ -100,15 +99,15 @@ void HexLoad::CommonEnding() {
     if (!lastBytes_.empty()) dump_.append(HexLastLineTail(lastBytes_));
     w_.c.TxtDisp2.setText(std::move(dump_));
     f_.form.Hide();
-    ws_.LoadDone = true;
+    w_.mGlobals.LoadDone = true;
 }
 
 }  // namespace
 
-void LoadFileHexView(ZarUdovAduduzi& w, Workspace& ws, std::filesystem::path path) {
-    ws.AbortLoad = false;
-    ws.LoadDone = false;
-    HexLoad load(w, ws);
+void ZarUdovAduduzi::LoadFileHexView(std::filesystem::path path) {
+    mGlobals.AbortLoad = false;
+    mGlobals.LoadDone = false;
+    HexLoad load(*this);
     std::string reason;
     try {
         return load.Run(path);
@@ -119,27 +118,26 @@ void LoadFileHexView(ZarUdovAduduzi& w, Workspace& ws, std::filesystem::path pat
     }
     // The file and the window go before the message, which lets other handlers run.
     load.Fail();
-    w.services.dialogs.MsgBox("Could not load \"" + PathText(path) + "\": " + reason + ".",
+    services.dialogs.MsgBox("Could not load \"" + PathText(path) + "\": " + reason + ".",
                               "LoadFile (Hex View)", MsgBoxIcon::Critical);
 }
 
-void LdHexView_Click(ZarUdovAduduzi& w, Workspace& ws) {
-    CommonDialog& dlgLoad = ws.dlgLoad;
+void ZarUdovAduduzi::LdHexView_Click() {
     dlgLoad.DefaultExt = ".*";
     dlgLoad.Filter = "All files (*.*)|*.*|";
     dlgLoad.Flags = kHideReadOnly | kPathMustExist;
-    dlgLoad.ShowOpen(w.services.dialogs);
+    dlgLoad.ShowOpen(services.dialogs);
     if (dlgLoad.FileName.empty()) return;
-    w.c.TxtDisp2.setSelFontSize(12);
-    w.c.TxtDisp2.setFitColumns(kHexLineSize - 2);  // a dump line whole on its row
-    w.c.TxtDisp2.setFontName("Courier New");
-    w.c.TxtDisp2.setText("");
-    LoadFileHexView(w, ws, dlgLoad.FileName);  // a copy: a load run inside this one may choose another
-    w.HexViewLoaded = true;
+    c.TxtDisp2.setSelFontSize(12);
+    c.TxtDisp2.setFitColumns(kHexLineSize - 2);  // a dump line whole on its row
+    c.TxtDisp2.setFontName("Courier New");
+    c.TxtDisp2.setText("");
+    LoadFileHexView(dlgLoad.FileName);  // a copy: a load run inside this one may choose another
+    HexViewShown();
 }
 
-void InstallHexViewHandlers(ZarUdovAduduzi& w, Workspace& ws) {
-    w.c.LdHexView.Click = [&w, &ws] { LdHexView_Click(w, ws); };
+void ZarUdovAduduzi::InstallHexViewHandlers() {
+    wc.LdHexView.Click = [this] { LdHexView_Click(); };
 }
 
 }  // namespace tramlix

@@ -5,20 +5,8 @@
 namespace tramlix {
 namespace {
 
-using K = ControlKind;
-
-// The bar's colour, stored by the form as 11034163 (BGR).
-constexpr std::uint32_t kBarColor = 0x335FA8;
-
-// name, kind, parent, left, top, width, height, caption, fore colour
 constexpr ControlLayout kControls[] = {
-    {"KitContainer1", K::Container, "", 0, 0, 3975, 1695, "Progress"},
-    {"lblProgress", K::Label, "KitContainer1", 180, 480, 3255, 255, ""},
-    {"prgProgress", K::ProgressBar, "KitContainer1", 120, 840, 3615, 255, "", kBarColor},
-    {"cmdStop", K::Button, "KitContainer1", 1200, 1200, 1215, 375, "Abort"},
-};
-
-constexpr std::string_view kFocusOrder[] = {"cmdStop"};
+    TRAMLIX_PROGRESS_CONTROLS(TRAMLIX_CONTROL_LAYOUT, TRAMLIX_SHAPE_LAYOUT, TRAMLIX_NO_ROW, TRAMLIX_NO_ROW)};
 
 constexpr FormLayout kProgressForm{
     .width = 3975,
@@ -28,7 +16,6 @@ constexpr FormLayout kProgressForm{
     .fontName = "MS Sans Serif",
     .fontPoints = 8.25,
     .controls = kControls,
-    .focusOrder = kFocusOrder,
     .menus = {},
     .menuItems = {},
     .toolWindow = true,
@@ -38,32 +25,29 @@ constexpr FormLayout kProgressForm{
 
 const FormLayout& ProgressForm() { return kProgressForm; }
 
-void frmProgress_Load(Workspace& ws) {
-    FormWindow& form = ws.frmProgress.form;
-    form.Move((form.ScreenWidth() - form.Width()) / 2,
-              (form.ScreenHeight() - form.Height()) / 2 - 500);
+void FrmProgress::frmProgress_Load() {
+    FormWindow& form = c.form;
+    form.Move((form.ScreenWidth() - form.Width()) / 2, (form.ScreenHeight() - form.Height()) / 2 - 500);
 }
 
-void frmProgress_Unload(Workspace& ws, bool& Cancel) {
-    if (!ws.LoadDone) Cancel = true;
+void FrmProgress::frmProgress_Unload(bool& Cancel) {
+    if (!mGlobals.LoadDone) Cancel = true;
 }
 
-void cmdStop_Click(Workspace& ws) {
-    ws.AbortLoad = true;
-    ws.frmProgress.lblProgress.setCaption(std::string(kFileAborted));
+void FrmProgress::cmdStop_Click() {
+    mGlobals.AbortLoad = true;
+    c.lblProgress.setCaption(std::string(kFileAborted));
 }
 
-void lblProgress_Change(Workspace& ws) {
-    Label& label = ws.frmProgress.lblProgress;
-    if (label.caption() == "100%  Complete") label.setCaption("Data loaded, formating...");
+void FrmProgress::lblProgress_Change() {
+    if (c.lblProgress.caption() == "100%  Complete") c.lblProgress.setCaption("Data loaded, formating...");
 }
 
-void InstallProgressWindowHandlers(Workspace& ws) {
-    FrmProgress& f = ws.frmProgress;
-    f.form.Load = [&ws] { frmProgress_Load(ws); };
-    f.form.Unload = [&ws](bool& Cancel) { frmProgress_Unload(ws, Cancel); };
-    f.cmdStop.Click = [&ws] { cmdStop_Click(ws); };
-    f.lblProgress.Change = [&ws] { lblProgress_Change(ws); };
+void FrmProgress::InstallHandlers() {
+    c.form.Load = [this] { frmProgress_Load(); };
+    c.form.Unload = [this](bool& Cancel) { frmProgress_Unload(Cancel); };
+    c.cmdStop.Click = [this] { cmdStop_Click(); };
+    c.lblProgress.Change = [this] { lblProgress_Change(); };
 }
 
 }  // namespace tramlix

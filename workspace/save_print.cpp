@@ -6,13 +6,11 @@
 #include "platform/path_text.h"
 #include "platform/user_file.h"
 #include "platform/version.h"
+#include "workspace/zar_udov_aduduzi.h"
 
 namespace tramlix {
 
-std::string PrintTitle() {
-    return "Tramlix    v" + std::to_string(kVersionMajor) + "." + std::to_string(kVersionMinor) +
-           "." + std::to_string(kVersionRevision);
-}
+std::string PrintTitle() { return VersionText("    "); }
 
 void WriteToTextFile(const std::filesystem::path& FileName, std::string_view Data) {
     try {
@@ -31,23 +29,22 @@ void WriteToTextFile(const std::filesystem::path& FileName, std::string_view Dat
     }
 }
 
-void mnuSave_Click(ZarUdovAduduzi& w, Workspace& ws) {
-    CommonDialog& dlgLoad = ws.dlgLoad;
+void ZarUdovAduduzi::mnuSave_Click() {
     dlgLoad.DefaultExt = ".txt";
     dlgLoad.Filter = "Plain Text Files (*.txt)|*.txt|";
-    dlgLoad.ShowSave(w.services.dialogs);
+    dlgLoad.ShowSave(services.dialogs);
     if (dlgLoad.FileName.empty()) return;
     try {
-        WriteToTextFile(dlgLoad.FileName, w.c.TxtDisp2.text());
+        WriteToTextFile(dlgLoad.FileName, c.TxtDisp2.text());
     } catch (const PlatformError& error) {
-        w.services.dialogs.MsgBox(error.what(), "Save As File", MsgBoxIcon::Critical);
+        services.dialogs.MsgBox(error.what(), "Save As File", MsgBoxIcon::Critical);
     }
 }
 
 // Each step that fails is skipped and the next one runs; the first failure's
 // reason is then shown, once.
-void mnuPrint_Click(ZarUdovAduduzi& w) {
-    Printer& printer = w.services.printer;
+void ZarUdovAduduzi::mnuPrint_Click() {
+    Printer& printer = services.printer;
     std::string reason;
     auto step = [&reason](auto&& print) {
         try {
@@ -59,15 +56,15 @@ void mnuPrint_Click(ZarUdovAduduzi& w) {
     // The title stands at column 4: three blanks before it.
     step([&] { printer.PrintLine("   " + PrintTitle()); });
     step([&] { printer.PrintLine(""); });
-    step([&] { printer.PrintLine(w.c.TxtDisp2.text()); });
+    step([&] { printer.PrintLine(c.TxtDisp2.text()); });
     step([&] { printer.EndDoc(); });
     if (!reason.empty())
-        w.services.dialogs.MsgBox("Could not print: " + reason + ".", "Print", MsgBoxIcon::Critical);
+        services.dialogs.MsgBox("Could not print: " + reason + ".", "Print", MsgBoxIcon::Critical);
 }
 
-void InstallSavePrintHandlers(ZarUdovAduduzi& w, Workspace& ws) {
-    w.c.mnuSave.Click = [&w, &ws] { mnuSave_Click(w, ws); };
-    w.c.mnuPrint.Click = [&w] { mnuPrint_Click(w); };
+void ZarUdovAduduzi::InstallSavePrintHandlers() {
+    wc.mnuSave.Click = [this] { mnuSave_Click(); };
+    wc.mnuPrint.Click = [this] { mnuPrint_Click(); };
 }
 
 }  // namespace tramlix

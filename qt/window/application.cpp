@@ -5,9 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "port_link/handlers.h"
-#include "port_link/main_form.h"
-#include "workspace/handlers.h"
+#include "workspace/main_form.h"
 
 namespace tramlix::qt {
 
@@ -21,16 +19,16 @@ Application::Application(std::filesystem::path programFolder)
     : programFolder_(std::move(programFolder)),
       serialFactory_(programFolder_),
       window_(MainForm()),
+      portLinkControls_(PortLinkControlsOf(window_)),
+      workspaceControls_(WorkspaceControlsOf(window_)),
       services_{serialFactory_, dialogs_, programFolder_, clipboard_, messageLoop_, printer_, program_},
-      logic_(window_.controls(), services_),
-      workspace_(progress_.controls()) {
+      logic_(portLinkControls_, workspaceControls_, services_, progress_.controls(), mGlobals_) {
     QCoreApplication::setApplicationName(QStringLiteral("Tramlix"));
     dialogs_.setParent(&window_.window());
 }
 
 void Application::start() {
-    InstallPortLinkHandlers(logic_);
-    InstallWorkspaceHandlers(logic_, workspace_);
+    logic_.InstallHandlers();
     logic_.Form_Load();
 }
 

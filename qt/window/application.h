@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
-#include "port_link/window_controls.h"
-#include "port_link/zar_udov_aduduzi.h"
-#include "workspace/workspace.h"
+#include "port_link/services.h"
+#include "workspace/m_globals.h"
+#include "workspace/zar_udov_aduduzi.h"
 #include "qt/serial/serial_factory_qt.h"
 #include "qt/services/clipboard_qt.h"
 #include "qt/services/dialogs_qt.h"
@@ -14,6 +14,7 @@
 #include "qt/services/program_qt.h"
 #include "qt/window/termination_signals.h"
 #include "qt/window/window_builder.h"
+#include "qt/window/window_controls.h"
 
 namespace tramlix::qt {
 
@@ -36,7 +37,7 @@ public:
     BuiltWindow& window() { return window_; }
     ZarUdovAduduzi& logic() { return logic_; }
     ProgressWindowQt& progressWindow() { return progress_; }
-    Workspace& workspace() { return workspace_; }
+    MGlobals& mGlobals() { return mGlobals_; }
 
 private:
     std::filesystem::path programFolder_;
@@ -47,10 +48,12 @@ private:
     PrinterQt printer_;
     ProgramQt program_;
     BuiltWindow window_;
-    Services services_;
-    ZarUdovAduduzi logic_;
     ProgressWindowQt progress_;
-    Workspace workspace_;
+    PortLinkControls portLinkControls_;
+    WorkspaceControls workspaceControls_;
+    Services services_;
+    MGlobals mGlobals_;
+    ZarUdovAduduzi logic_;
     // A termination signal closes the window as the window manager would.
     TerminationSignals signals_{[this] { window_.window().close(); }};
 };

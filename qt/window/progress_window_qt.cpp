@@ -6,7 +6,7 @@
 
 #include "qt/base/twips.h"
 #include "qt/kit/kit_events.h"
-#include "workspace/progress_window.h"
+#include "qt/window/window_controls.h"
 
 namespace tramlix::qt {
 namespace {
@@ -20,8 +20,7 @@ QRect ScreenRect(const QWidget& window) {
 
 ProgressWindowQt::ProgressWindowQt()
     : built_(ProgressForm()),
-      controls_{*this, built_.find<Label>("lblProgress"), built_.find<ProgressBar>("prgProgress"),
-                built_.find<Button>("cmdStop")} {
+      controls_(ProgressControlsOf(built_, *this)) {
     window().setObjectName("frmProgress");
     window().installEventFilter(this);
 }

@@ -4,7 +4,7 @@
 
 #include "platform/form_window.h"
 #include "qt/window/window_builder.h"
-#include "workspace/workspace.h"
+#include "workspace/progress_window.h"
 
 namespace tramlix::qt {
 
@@ -26,7 +26,7 @@ public:
     int ScreenHeight() const override;
 
     // The window and its controls, handed to the logic.
-    FrmProgress& controls() { return controls_; }
+    ProgressControls& controls() { return controls_; }
     MainWindow& window() const { return built_.window(); }
     BuiltWindow& built() { return built_; }
 
@@ -35,7 +35,7 @@ protected:
 
 private:
     BuiltWindow built_;
-    FrmProgress controls_;
+    ProgressControls controls_;
     bool loaded_ = false;
 };
 

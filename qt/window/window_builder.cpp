@@ -3,6 +3,9 @@
 #include <QFontDatabase>
 #include <QKeySequence>
 
+#include <algorithm>
+#include <vector>
+
 #include "qt/base/cp1252.h"
 #include "qt/base/twips.h"
 #include "qt/display_pane/display_pane_widget.h"
@@ -71,7 +74,7 @@ QWidget* CreateLabel(const ControlLayout& layout, QWidget* parent) {
     } else {
         label->move(TwipsToPixels(layout.left, label), TwipsToPixels(layout.top, label));
     }
-    if (layout.bold) {
+    if (layout.look.bold) {
         QFont bold = label->font();
         bold.setBold(true);
         label->setFont(bold);
@@ -82,8 +85,8 @@ QWidget* CreateLabel(const ControlLayout& layout, QWidget* parent) {
 
 QWidget* CreateButton(const ControlLayout& layout, QWidget* parent) {
     auto* button = new KitButton(parent);
-    button->setPicture(layout.picture);  // a picture button never shows its caption
-    if (layout.picture == Picture::None) button->setText(BytesToQString(layout.caption));
+    button->setPicture(layout.look.picture);  // a picture button never shows its caption
+    if (layout.look.picture == Picture::None) button->setText(BytesToQString(layout.caption));
     return button;
 }
 
@@ -155,24 +158,19 @@ QFont KitFont(std::string_view family, double points) {
     return font;
 }
 
-BuiltWindow::BuiltWindow(const FormLayout& form) : window_(std::make_unique<MainWindow>(form)) {
-    build(form);
-    if (!form.toolWindow) controls_ = makeControls();  // the main window's
-}
+BuiltWindow::BuiltWindow(const FormLayout& form) : window_(std::make_unique<MainWindow>(form)) { build(form); }
 
 BuiltWindow::~BuiltWindow() = default;
 
 void BuiltWindow::build(const FormLayout& form) {
     window_->setFont(KitFont(form.fontName, form.fontPoints));
-    // Created in the form's order, so each control lies over those listed before
-    // it in the same parent: the drag labels come first in their panels, and the
-    // settings panels, listed after what they cover when expanded, lie over it.
     for (const ControlLayout& layout : form.controls) {
         QWidget* parent = layout.parent.empty() ? window_.get() : widget(layout.parent);
         QWidget* created = create(layout, parent);
         if (!widgets_.emplace(std::string(layout.name), created).second)
             throw std::logic_error("The form names \"" + std::string(layout.name) + "\" twice");
     }
+    stack(form);
     leaveCaptionsToLabels(form);
     LetLabelsCaptionCheckButtons(form, *this);
     setFocusOrder(form);
@@ -200,20 +198,29 @@ QWidget* BuiltWindow::create(const ControlLayout& layout, QWidget* parent) {
     created->setObjectName(BytesToQString(layout.name));
     if (layout.kind != ControlKind::Container && layout.kind != ControlKind::Label)
         created->setGeometry(TwipsRect(layout.left, layout.top, layout.width, layout.height, created));
-    SetTextColor(*created, layout.foreColor);
-    SetBackColor(*created, layout.backColor);
-    if (!layout.visible) created->hide();
+    SetTextColor(*created, layout.look.foreColor);
+    SetBackColor(*created, layout.look.backColor);
+    if (!layout.look.visible) created->hide();
     return created;
 }
 
-void BuiltWindow::setFocusOrder(const FormLayout& form) {
-    // Controls that take no focus, or are hidden or disabled, are passed over by Qt.
-    QWidget* previous = nullptr;
-    for (std::string_view name : form.focusOrder) {
-        QWidget* next = widget(name);
-        if (previous) QWidget::setTabOrder(previous, next);
-        previous = next;
+// Each control lies over those created before it in the same parent, unless
+// its row puts it over or under them all.
+void BuiltWindow::stack(const FormLayout& form) {
+    for (const ControlLayout& layout : form.controls) {
+        if (layout.look.stacking == Stacking::Top) widget(layout.name)->raise();
+        if (layout.look.stacking == Stacking::Bottom) widget(layout.name)->lower();
     }
+}
+
+void BuiltWindow::setFocusOrder(const FormLayout& form) {
+    std::vector<const ControlLayout*> order;
+    for (const ControlLayout& layout : form.controls)
+        if (layout.tabIndex != kNoTab) order.push_back(&layout);
+    std::ranges::sort(order, {}, &ControlLayout::tabIndex);
+    // Controls that take no focus, or are hidden or disabled, are passed over by Qt.
+    for (std::size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(widget(order[i - 1]->name), widget(order[i]->name));
 }
 
 void BuiltWindow::buildMenus(const FormLayout& form) {
@@ -222,7 +229,12 @@ void BuiltWindow::buildMenus(const FormLayout& form) {
         if (!form.menuFontName.empty()) created->setFont(KitFont(form.menuFontName, form.menuFontPoints));
         menus_.emplace(std::string(layout.name), created);
     }
-    for (const MenuItemLayout& layout : form.menuItems) {
+    // Each menu's items in their places, whichever component lists them.
+    std::vector<const MenuItemLayout*> byPosition;
+    for (const MenuItemLayout& layout : form.menuItems) byPosition.push_back(&layout);
+    std::ranges::stable_sort(byPosition, {}, &MenuItemLayout::position);
+    for (const MenuItemLayout* row : byPosition) {
+        const MenuItemLayout& layout = *row;
         KitMenu& owner = menu(layout.menu);
         auto* item = new KitMenuItem(BytesToQString(layout.caption), &owner);
         item->setObjectName(BytesToQString(layout.name));

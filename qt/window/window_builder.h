@@ -8,7 +8,6 @@
 #include <string_view>
 
 #include "platform/form_layout.h"
-#include "port_link/window_controls.h"
 #include "qt/kit/kit_menu.h"
 #include "qt/window/main_window.h"
 
@@ -26,8 +25,6 @@ public:
     ~BuiltWindow();
 
     MainWindow& window() const { return *window_; }
-    // Every control the logic uses, by its name in the form.
-    Controls& controls() { return *controls_; }
 
     // The control of that name and kind; a missing or different one is a fault
     // of the form and throws std::logic_error naming it.
@@ -44,16 +41,15 @@ public:
 private:
     void build(const FormLayout& form);
     QWidget* create(const ControlLayout& layout, QWidget* parent);
+    void stack(const FormLayout& form);
     void leaveCaptionsToLabels(const FormLayout& form);
     void setFocusOrder(const FormLayout& form);
     void buildMenus(const FormLayout& form);
-    std::unique_ptr<Controls> makeControls();
 
     std::unique_ptr<MainWindow> window_;
     std::map<std::string, QWidget*, std::less<>> widgets_;
     std::map<std::string, KitMenu*, std::less<>> menus_;
     std::map<std::string, KitMenuItem*, std::less<>> items_;
-    std::unique_ptr<Controls> controls_;
 };
 
 // The form's font, or a sans-serif font of the same size where it is missing.

@@ -24,7 +24,6 @@
 #include "tests/fakes/plain_dump.h"
 #include "tests/fakes/temp_folder.h"
 #include "tests/qt/pty_pair.h"
-#include "workspace/hex_view.h"
 
 // The hex view in the program as it runs: the windows as built, the real file
 // dialog, the Qt message loop. Offscreen there is no display server through
@@ -83,7 +82,7 @@ protected:
         answers.file = QString::fromStdString(path.string());
         program.window().menuItem("LdHexView").trigger();
     }
-    std::string Pane() { return std::string(program.window().controls().TxtDisp2.text()); }
+    std::string Pane() { return std::string(program.logic().c.TxtDisp2.text()); }
     ProgressWindowQt& progress() { return program.progressWindow(); }
 
     test::TempFolder folder;
@@ -100,8 +99,8 @@ TEST_F(HexViewWindowTest, LoadedFileShowsAsItsDumpInAFixedPitchFont) {
     auto& pane = program.window().find<DisplayPaneWidget>("TxtDisp2");
     EXPECT_TRUE(QFontInfo(pane.paneFont()).fixedPitch());
     EXPECT_EQ(pane.rowCount(), 5000u / 16 + 1) << "every dump line whole on one row";
-    EXPECT_TRUE(program.logic().HexViewLoaded);
-    EXPECT_TRUE(program.window().controls().CNTStatus.caption().ends_with(" | " + PathText(path)));
+    EXPECT_TRUE(program.logic().state().HexViewLoaded);
+    EXPECT_TRUE(program.logic().c.CNTStatus.caption().ends_with(" | " + PathText(path)));
     EXPECT_FALSE(progress().window().isVisible());
 }
 
@@ -146,8 +145,8 @@ TEST_F(HexViewWindowTest, AbortFromTheProgressWindowShowsTheBlocksReadSoFar) {
     EXPECT_TRUE(pane == PlainDump(std::string_view(data).substr(0, blocks * 1024)));
     EXPECT_EQ(progress().built().find<KitLabel>("lblProgress").caption(), "File Aborted, formating...");
     EXPECT_FALSE(progress().window().isVisible());
-    EXPECT_TRUE(program.workspace().LoadDone);
-    EXPECT_FALSE(program.workspace().AbortLoad);
+    EXPECT_TRUE(program.mGlobals().LoadDone);
+    EXPECT_FALSE(program.mGlobals().AbortLoad);
 }
 
 // A FIFO without a writer: the window is not held up waiting for one, and a
@@ -157,13 +156,13 @@ TEST_F(HexViewWindowTest, FifoIsRefusedWithAMessage) {
     const auto fifo = folder / "fifo";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     answers.messages.clear();  // those of the start-up
-    LoadFileHexView(program.logic(), program.workspace(), fifo);
+    program.logic().LoadFileHexView(fifo);
     ASSERT_EQ(answers.messages.size(), 1) << answers.messages.join(" / ").toStdString();
     EXPECT_EQ(answers.messages[0],
               QString::fromStdString("Could not load \"" + fifo.string() + "\": Not a regular file."));
     EXPECT_EQ(Pane(), "");
     EXPECT_FALSE(progress().window().isVisible());
-    EXPECT_FALSE(program.workspace().LoadDone);
+    EXPECT_FALSE(program.mGlobals().LoadDone);
 }
 
 }  // namespace

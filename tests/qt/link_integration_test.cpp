@@ -14,7 +14,7 @@
 #include <random>
 #include <thread>
 
-#include "port_link/zar_udov_aduduzi.h"
+#include "workspace/zar_udov_aduduzi.h"
 #include "tests/fakes/temp_folder.h"
 #include "tests/qt/pty_pair.h"
 #include "tests/qt/real_window.h"
@@ -90,11 +90,11 @@ protected:
         logic.Form_Load();
         built.window().show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&built.window()));
-        ASSERT_TRUE(logic.comm && logic.comm->portOpen());
-        ASSERT_TRUE(logic.comm2 && logic.comm2->portOpen());
+        ASSERT_TRUE(logic.portA().comm && logic.portA().comm->portOpen());
+        ASSERT_TRUE(logic.portB().comm && logic.portB().comm->portOpen());
         ASSERT_TRUE(dialogs.messages.empty());
     }
-    std::string Pane() { return std::string(built.controls().TxtDisp2.text()); }
+    std::string Pane() { return std::string(logic.c.TxtDisp2.text()); }
 
     TempFolder folder;
     PtyPair ptyA, ptyB;
@@ -109,7 +109,7 @@ TEST_F(LinkIntegrationTest, ReceivedBytesReachPaneAndLogUnchanged) {
     const std::string bytes = AllBytes(256 * 1024, 1);
     std::thread writer([&] { ptyA.write(bytes); });  // more than a pty holds
     const bool arrived =
-        WaitFor([&] { return logic.RxCountA == static_cast<std::int64_t>(bytes.size()); });
+        WaitFor([&] { return logic.portA().RxCount == static_cast<std::int64_t>(bytes.size()); });
     writer.join();
     ASSERT_TRUE(arrived);
     EXPECT_TRUE(Pane() == bytes);
@@ -130,14 +130,14 @@ TEST_F(LinkIntegrationTest, DeviceIsReadWhileTheWindowIsBusy) {
         // The writer can only finish if something reads the device.
         writer = std::async(std::launch::async, [&] { ptyA.write(bytes); });
         takenDuringHold = writer.wait_for(std::chrono::minutes(1)) == std::future_status::ready;
-        countedDuringHold = logic.RxCountA;
+        countedDuringHold = logic.portA().RxCount;
     });
     const bool arrived =
-        WaitFor([&] { return logic.RxCountA == static_cast<std::int64_t>(bytes.size()); });
+        WaitFor([&] { return logic.portA().RxCount == static_cast<std::int64_t>(bytes.size()); });
     writer.get();
     EXPECT_TRUE(takenDuringHold) << "nothing read the device while the window was busy";
     EXPECT_EQ(countedDuringHold, 0) << "the window's thread was not held";
-    ASSERT_TRUE(arrived) << logic.RxCountA;
+    ASSERT_TRUE(arrived) << logic.portA().RxCount;
     EXPECT_TRUE(Pane() == bytes);
     EXPECT_TRUE(ReadFile(folder / "Log.Txt") == bytes);
 }
@@ -167,7 +167,7 @@ TEST_F(LinkIntegrationTest, ReceivedDataIsNeverAnsweredWithTheMonitorOff) {
     const std::string bytes = AllBytes(8 << 20, 4);  // escape sequences and all
     std::thread writer([&] { ptyA.write(bytes); });
     const bool arrived =
-        WaitFor([&] { return logic.RxCountA == static_cast<std::int64_t>(bytes.size()); });
+        WaitFor([&] { return logic.portA().RxCount == static_cast<std::int64_t>(bytes.size()); });
     writer.join();
     ASSERT_TRUE(arrived);
     // An answer would reach a far end before a line typed afterwards.

@@ -3,7 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "port_link/main_form.h"
+#include "workspace/main_form.h"
 #include "qt/base/twips.h"
 #include "qt/window/main_window.h"
 

@@ -11,9 +11,6 @@
 #include <filesystem>
 #include <functional>
 
-#include "port_link/handlers.h"
-#include "port_link/main_form.h"
-#include "port_link/zar_udov_aduduzi.h"
 #include "qt/serial/serial_factory_qt.h"
 #include "qt/services/clipboard_qt.h"
 #include "qt/window/window_builder.h"
@@ -21,8 +18,9 @@
 #include "tests/fakes/fake_progress_window.h"
 #include "tests/fakes/fake_services.h"
 #include "tests/fakes/fake_shell.h"
-#include "workspace/handlers.h"
-#include "workspace/workspace.h"
+#include "qt/window/window_controls.h"
+#include "workspace/main_form.h"
+#include "workspace/zar_udov_aduduzi.h"
 
 namespace tramlix::test {
 
@@ -30,8 +28,7 @@ struct RealWindow {
     explicit RealWindow(const std::filesystem::path& programFolder)
         : factory(programFolder),
           services{factory, dialogs, programFolder, clipboard, messageLoop, printer, program} {
-        InstallPortLinkHandlers(logic);
-        InstallWorkspaceHandlers(logic, workspace);
+        logic.InstallHandlers();
     }
 
     qt::SerialFactoryQt factory;
@@ -42,9 +39,11 @@ struct RealWindow {
     FakeProgram program;
     Services services;
     qt::BuiltWindow built{MainForm()};
-    ZarUdovAduduzi logic{built.controls(), services};
+    PortLinkControls portLink = qt::PortLinkControlsOf(built);
+    WorkspaceControls workspace = qt::WorkspaceControlsOf(built);
     FakeProgressWindow progressWindow;
-    Workspace workspace{progressWindow.progress};
+    MGlobals globals;
+    ZarUdovAduduzi logic{portLink, workspace, services, progressWindow.progress, globals};
 };
 
 // Runs the event loop as the program does (QTest::qWaitFor would sleep between

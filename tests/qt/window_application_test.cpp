@@ -54,7 +54,7 @@ TEST(WindowApplication, FirstStartWithoutSettingsDisablesThePortBSetAndCreatesTh
 
     ASSERT_FALSE(answers.seen.empty());
     EXPECT_EQ(answers.seen.front(), "PORT A: Error: No Comm Settings Found [PORT A].");
-    Controls& c = program.window().controls();
+    PortLinkControls& c = program.logic().c;
     EXPECT_EQ(c.CNTStatus.caption(), " Tramlix         v3.0.0");
     for (ComboBox* box : {&c.CmbCommPort, &c.CmbBaudRate, &c.CmbDbits, &c.CmbParity2, &c.CmbFLow2})
         EXPECT_EQ(box->text(), "");
@@ -89,7 +89,7 @@ TEST(WindowApplication, SettingsFileFillsTheBoxesAndMenus) {
     MessageAnswerer answers;
     program.start();
 
-    Controls& c = program.window().controls();
+    PortLinkControls& c = program.logic().c;
     EXPECT_EQ(c.CmbBaudRate.text(), "19200");
     EXPECT_EQ(c.CmbParity.text(), "e");
     EXPECT_TRUE(c.SndHexA.checked());

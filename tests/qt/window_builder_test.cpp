@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "port_link/main_form.h"
+#include "qt/window/window_controls.h"
+#include "workspace/main_form.h"
 #include "qt/base/twips.h"
 #include "qt/display_pane/display_pane_widget.h"
 #include "qt/kit/kit_button.h"
@@ -225,7 +226,7 @@ TEST_F(BuiltMainWindow, CtrlFRunsFindFromAnywhereInTheWindow) {
     EXPECT_EQ(built.menuItem("mnuFIND").shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F));
     ShowActive();
     int finds = 0;
-    built.controls().mnuFIND.Click = [&] { ++finds; };
+    built.menuItem("mnuFIND").Click = [&] { ++finds; };
     for (const char* name : {"TxtDisp2", "TxtSend", "CmbBaudRate"}) {
         built.widget(name)->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::ControlModifier);
@@ -234,12 +235,14 @@ TEST_F(BuiltMainWindow, CtrlFRunsFindFromAnywhereInTheWindow) {
 }
 
 TEST_F(BuiltMainWindow, HandsTheLogicItsControlsByName) {
-    Controls& c = built.controls();
+    const PortLinkControls c = PortLinkControlsOf(built);
+    const WorkspaceControls wc = WorkspaceControlsOf(built);
     EXPECT_EQ(&c.CmbCommPort2, &built.find<ComboBox>("CmbCommPort2"));
     EXPECT_EQ(&c.TxtDisp2, &built.find<DisplayPane>("TxtDisp2"));
-    EXPECT_EQ(&c.LBLMSGBOX, &built.find<Label>("LBLMSGBOX"));
-    EXPECT_EQ(&c.mnuMenu, static_cast<Menu*>(&built.menu("mnuMenu")));
-    EXPECT_EQ(&c.mnuPaste, static_cast<MenuItem*>(&built.menuItem("mnuPaste")));
+    EXPECT_EQ(&wc.LBLMSGBOX, &built.find<Label>("LBLMSGBOX"));
+    EXPECT_EQ(&wc.mnuMenu, static_cast<Menu*>(&built.menu("mnuMenu")));
+    EXPECT_EQ(&wc.mnuPaste, static_cast<MenuItem*>(&built.menuItem("mnuPaste")));
+    EXPECT_EQ(&wc.form, static_cast<Form*>(&built.window()));
     try {
         built.widget("CmbNoSuch");
         ADD_FAILURE() << "no error for a missing name";

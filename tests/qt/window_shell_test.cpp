@@ -58,11 +58,10 @@ public:
         window().show();
         window().activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
-        ASSERT_TRUE(program.logic().comm && program.logic().comm->portOpen());
+        ASSERT_TRUE(program.logic().portA().comm && program.logic().portA().comm->portOpen());
     }
     qt::MainWindow& window() { return program.window().window(); }
     QWidget& widget(const char* name) { return *program.window().widget(name); }
-    Controls& controls() { return program.window().controls(); }
     std::string Log() { return ReadFile(folder / "Log.Txt"); }
 
     TempFolder folder;
@@ -138,7 +137,7 @@ TEST(WindowShell, CtrlFStillReachesFind) {
     Running running;
     running.Start();
     int finds = 0;
-    running.controls().mnuFIND.Click = [&] { ++finds; };
+    running.program.logic().wc.mnuFIND.Click = [&] { ++finds; };
     for (const char* name : {"TxtDisp2", "TxtSend", "CmbBaudRate2"}) {
         running.widget(name).setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::ControlModifier);
@@ -187,11 +186,11 @@ TEST(WindowShell, EveryWayOutEndsTheLoopWithTheLogComplete) {
         running.Start();
         const std::string bytes("data\0\xFF\r\n", 8);
         running.pty.write(bytes);
-        ASSERT_TRUE(WaitFor([&] { return running.program.logic().RxCountA == 8; }));
+        ASSERT_TRUE(WaitFor([&] { return running.program.logic().portA().RxCount == 8; }));
         EXPECT_EQ(RunMainLoop([&] { w.act(running); }), 0);
         EXPECT_EQ(running.Log(), bytes);
         const bool unloaded = std::string_view(w.way) != "exit button";
-        EXPECT_EQ(running.program.logic().LogFileNo.IsOpen(), !unloaded)
+        EXPECT_EQ(running.program.logic().state().LogFileNo.IsOpen(), !unloaded)
             << "the unload closes the log; the exit leaves it to the program's end";
     }
 }

@@ -13,7 +13,7 @@
 #include <QTimer>
 #include <functional>
 
-#include "port_link/zar_udov_aduduzi.h"
+#include "workspace/zar_udov_aduduzi.h"
 #include "qt/base/cp1252.h"
 #include "qt/display_pane/display_pane_widget.h"
 #include "qt/kit/kit_label.h"
@@ -52,7 +52,7 @@ protected:
         logic.Form_Load();
         built.window().show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&built.window()));
-        ASSERT_TRUE(logic.comm && logic.comm->portOpen());
+        ASSERT_TRUE(logic.portA().comm && logic.portA().comm->portOpen());
     }
     qt::DisplayPaneWidget& pane() { return built.find<qt::DisplayPaneWidget>("TxtDisp2"); }
     std::string Pane() { return std::string(pane().text()); }

@@ -4,7 +4,6 @@
 #include <ostream>
 
 #include "platform/keys.h"
-#include "workspace/display_pane_actions.h"
 #include "workspace/word_at_caret.h"
 #include "tests/unit/window_fixture.h"
 
@@ -83,7 +82,7 @@ TEST_F(DisplayPaneActionsTest, ClickConvertsTheWordByPortAsFormat) {
 
 TEST_F(DisplayPaneActionsTest, ClicksDoNothingAfterAHexViewUntilTheScreenIsCleared) {
     w.CNTStatus.setCaption("status | file");
-    logic.HexViewLoaded = true;
+    State().HexViewLoaded = true;
     w.TxtDisp2.setText("ABC");
     w.TxtDisp2.click(3);
     EXPECT_EQ(Status(), "status | file");
@@ -93,7 +92,7 @@ TEST_F(DisplayPaneActionsTest, ClicksDoNothingAfterAHexViewUntilTheScreenIsClear
     EXPECT_EQ(Status(), "status | file") << "Paste does not switch clicks on again";
 
     w.TxtDisp2.keyDown(key::Escape);
-    EXPECT_FALSE(logic.HexViewLoaded);
+    EXPECT_FALSE(logic.state().HexViewLoaded);
     w.TxtDisp2.setText("ABC");
     w.TxtDisp2.click(3);
     EXPECT_EQ(Status(), Prefix() + " 41 42 43");
@@ -109,13 +108,13 @@ TEST_F(DisplayPaneActionsTest, OnlyTheRightButtonOpensTheContextMenu) {
 
 TEST_F(DisplayPaneActionsTest, EscClearsTheScreenOtherKeysDoNothingHere) {
     w.TxtDisp2.setText("received");
-    logic.RxCountA = 8;
+    PortA().RxCount = 8;
     for (int other : {key::Up, key::Delete, int{'A'}, key::Back}) w.TxtDisp2.keyDown(other);
     EXPECT_EQ(Pane(), "received");
     EXPECT_EQ(w.dialogs.beeps, 0);
     w.TxtDisp2.keyDown(key::Escape);
     EXPECT_EQ(Pane(), "");
-    EXPECT_EQ(logic.RxCountA, 0);
+    EXPECT_EQ(logic.portA().RxCount, 0);
     EXPECT_EQ(w.TxtDisp2.fontName, "MS Sans Serif");
 }
 
@@ -127,12 +126,12 @@ TEST_F(DisplayPaneActionsTest, CopyTakesTheWholeTextPasteReplacesIt) {
     w.mnuTxtCopy.Click();
     EXPECT_EQ(w.clipboard.text, all) << "the selection makes no difference";
 
-    logic.HexViewLoaded = true;
+    State().HexViewLoaded = true;
     w.TxtDisp2.setFontName("Courier New");
     w.clipboard.text = "pasted";
     w.mnuPaste.Click();
     EXPECT_EQ(Pane(), "pasted");
-    EXPECT_TRUE(logic.HexViewLoaded);
+    EXPECT_TRUE(logic.state().HexViewLoaded);
     EXPECT_EQ(w.TxtDisp2.fontName, "Courier New");
     EXPECT_TRUE(w.TxtDisp2.locked()) << "Paste replaces the text, locked or not";
 

@@ -6,7 +6,6 @@
 #include <random>
 
 #include "conversions/conversions.h"
-#include "workspace/functions_menu.h"
 #include "workspace/hex_selection.h"
 #include "tests/unit/window_fixture.h"
 

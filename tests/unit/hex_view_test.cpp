@@ -67,8 +67,8 @@ TEST_P(HexViewDumps, ShowsTheFileAsLinesOf16Bytes) {
     EXPECT_EQ(Pane(), c.dump);
     // Built in growable memory, reserved once to the most the file can take.
     EXPECT_EQ(w.TxtDisp2.bufferCapacity, HexDumpSize(c.contents.size()));
-    EXPECT_TRUE(logic.HexViewLoaded);
-    EXPECT_TRUE(workspace.LoadDone);
+    EXPECT_TRUE(logic.state().HexViewLoaded);
+    EXPECT_TRUE(globals.LoadDone);
     EXPECT_FALSE(w.frmProgress.visible());
     EXPECT_THAT(w.dialogs.messages, IsEmpty());
 }
@@ -128,17 +128,17 @@ TEST_F(HexViewTest, EmptyFileEndsWithDataLoaded) {
     LoadHexView(File("empty.bin", ""));
     EXPECT_EQ(Pane(), "");
     EXPECT_EQ(w.lblProgress.caption(), "Data loaded, formating...");
-    EXPECT_TRUE(logic.HexViewLoaded);
+    EXPECT_TRUE(logic.state().HexViewLoaded);
 }
 
 TEST_F(HexViewTest, CancelChangesNothingAlsoAfterALoad) {
     LoadHexView(File("file.bin", "A"));
     const std::string pane = Pane(), status = w.CNTStatus.caption();
-    logic.HexViewLoaded = false;
+    State().HexViewLoaded = false;
     LoadHexView({});
     EXPECT_EQ(Pane(), pane);
     EXPECT_EQ(w.CNTStatus.caption(), status);
-    EXPECT_FALSE(logic.HexViewLoaded);
+    EXPECT_FALSE(logic.state().HexViewLoaded);
     // The dialog started with the name it kept.
     EXPECT_EQ(w.dialogs.fileDialogs.back().options.fileName, folder / "file.bin");
 }
@@ -196,8 +196,8 @@ TEST_F(HexViewTest, AbortAtBlock3Of10ShowsBlocks1To3) {
     EXPECT_TRUE(shownWhenAsked);
     EXPECT_EQ(w.lblProgress.caption(), "File Aborted, formating...");
     EXPECT_FALSE(w.frmProgress.visible());
-    EXPECT_TRUE(workspace.LoadDone);
-    EXPECT_FALSE(workspace.AbortLoad);
+    EXPECT_TRUE(globals.LoadDone);
+    EXPECT_FALSE(globals.AbortLoad);
     EXPECT_EQ(OpenFiles(), openBefore);
 }
 
@@ -220,12 +220,12 @@ TEST_F(HexViewTest, AbortDuringTheLastBlockShowsTheWholeFile) {
     w.messageLoop.atYield[10] = [&] { w.cmdStop.Click(); };
     LoadHexView(File("file.bin", contents));
     EXPECT_EQ(Pane(), PlainDump(contents));
-    EXPECT_TRUE(workspace.AbortLoad);  // until the next load
+    EXPECT_TRUE(globals.AbortLoad);  // until the next load
     EXPECT_EQ(w.lblProgress.caption(), "File Aborted, formating...");
     EXPECT_EQ(w.frmProgress.closeRequests, 0);
 
     LoadHexView(File("next.bin", "A"));
-    EXPECT_FALSE(workspace.AbortLoad);
+    EXPECT_FALSE(globals.AbortLoad);
     EXPECT_EQ(Pane(), PlainDump("A"));
 }
 
@@ -239,7 +239,7 @@ TEST_F(HexViewTest, FileThatShrinksDuringTheLoadShowsWhatItHeld) {
     LoadHexView(path);
     EXPECT_TRUE(Pane() == PlainDump(contents.substr(0, kept)));
     EXPECT_EQ(w.messageLoop.yields, 1025);
-    EXPECT_TRUE(workspace.LoadDone);
+    EXPECT_TRUE(globals.LoadDone);
 }
 
 // A load that fails names the path and the reason once the file is closed and
@@ -262,8 +262,8 @@ protected:
         EXPECT_EQ(w.TxtDisp2.fontName, "Courier New");
         EXPECT_EQ(w.CNTStatus.caption(), "status | " + PathText(path));
         EXPECT_FALSE(w.frmProgress.visible());
-        EXPECT_TRUE(logic.HexViewLoaded);
-        EXPECT_FALSE(workspace.LoadDone);
+        EXPECT_TRUE(logic.state().HexViewLoaded);
+        EXPECT_FALSE(globals.LoadDone);
     }
 };
 
@@ -327,7 +327,7 @@ TEST_F(HexViewTest, NestedLoadShowsItsDumpThenTheFirstLoadReplacesIt) {
     w.messageLoop.atYield[4] = [&] {
         paneAfterInner = Pane();
         hiddenAfterInner = !w.frmProgress.visible();
-        doneAfterInner = workspace.LoadDone;
+        doneAfterInner = globals.LoadDone;
     };
     LoadHexView(outerPath);
 
@@ -337,7 +337,7 @@ TEST_F(HexViewTest, NestedLoadShowsItsDumpThenTheFirstLoadReplacesIt) {
     EXPECT_EQ(Pane(), PlainDump(outer));
     EXPECT_EQ(w.CNTStatus.caption(), "status | " + PathText(outerPath) + " | " + PathText(innerPath));
     EXPECT_EQ(w.messageLoop.yields, 5);
-    EXPECT_TRUE(workspace.LoadDone);
+    EXPECT_TRUE(globals.LoadDone);
 }
 
 TEST_F(HexViewTest, EscDuringALoadClearsButTheDumpStillComes) {
@@ -346,7 +346,7 @@ TEST_F(HexViewTest, EscDuringALoadClearsButTheDumpStillComes) {
     LoadHexView(File("file.bin", contents));
     EXPECT_EQ(Pane(), PlainDump(contents));
     EXPECT_EQ(w.TxtDisp2.fontName, "MS Sans Serif");
-    EXPECT_TRUE(logic.HexViewLoaded);
+    EXPECT_TRUE(logic.state().HexViewLoaded);
 }
 
 TEST_F(HexViewTest, ReceivedDataDuringALoadGivesWayToTheDump) {

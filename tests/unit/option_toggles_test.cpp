@@ -35,14 +35,14 @@ TEST_F(OptionTogglesTest, SingleSwitchesFlipAndStoreTheirKey) {
 }
 
 TEST_F(OptionTogglesTest, DataLogModeKeepsItsFlagEqualToTheMark) {
-    logic.HeaderShownA = true;
-    logic.LineNo = 7;
+    PortA().HeaderShown = true;
+    State().LineNo = 7;
     w.mnuDataLog.Click();
-    EXPECT_TRUE(logic.DataLogOn);
-    EXPECT_EQ(logic.LineNo, 7) << "headers and line number stay as they are";
-    EXPECT_TRUE(logic.HeaderShownA);
+    EXPECT_TRUE(logic.state().DataLogOn);
+    EXPECT_EQ(logic.state().LineNo, 7) << "headers and line number stay as they are";
+    EXPECT_TRUE(logic.portA().HeaderShown);
     w.mnuDataLog.Click();
-    EXPECT_FALSE(logic.DataLogOn);
+    EXPECT_FALSE(logic.state().DataLogOn);
 }
 
 // One receive format of a port: the clicked item X and its partner Y.

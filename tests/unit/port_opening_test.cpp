@@ -43,11 +43,11 @@ TEST_F(PortOpeningTest, StartFailures) {
     for (const auto& c : cases) {
         Settings(c.lines);
         w.dialogs.messages.clear();
-        logic.RxCountA = 9;
+        PortA().RxCount = 9;
         EXPECT_EQ(logic.START(), "NoComm") << c.lines;
         EXPECT_THAT(w.dialogs.messages, ElementsAre(c.message)) << c.lines;
-        EXPECT_FALSE(logic.comm->portOpen());
-        EXPECT_EQ(logic.RxCountA, 9) << "a failed opening changes no counter";
+        EXPECT_FALSE(logic.portA().comm->portOpen());
+        EXPECT_EQ(logic.portA().RxCount, 9) << "a failed opening changes no counter";
     }
 }
 
@@ -57,19 +57,19 @@ TEST_F(PortOpeningTest, AFailureAfterTheOpeningLeavesThePortFree) {
     w.serialFactory.ports.refuseDiscard = {1};
     EXPECT_EQ(logic.START(), "NoComm");
     EXPECT_THAT(w.dialogs.messages, ElementsAre(BusyA("discarding the input failed")));
-    EXPECT_FALSE(logic.comm->portOpen());
+    EXPECT_FALSE(logic.portA().comm->portOpen());
     EXPECT_THAT(w.serialFactory.ports.open, IsEmpty()) << "the device is not left held";
 }
 
 TEST_F(PortOpeningTest, PortBTextsAndCounter) {
     Settings("par25=3\r\npar24=9600\r\npar23=n\r\npar22=8\r\npar21=1\r\npar20=0\r\nInBuff2=2048\r\n"
              "OutBuff2=2048\r\n");
-    logic.RxCountA = 5;
-    logic.RxCountB = 5;
+    PortA().RxCount = 5;
+    PortB().RxCount = 5;
     EXPECT_EQ(logic.START2(), "");
-    EXPECT_EQ(logic.RxCountB, 0);
-    EXPECT_EQ(logic.RxCountA, 5);
-    EXPECT_EQ(static_cast<FakeSerialObject&>(*logic.comm2).port, 3);
+    EXPECT_EQ(logic.portB().RxCount, 0);
+    EXPECT_EQ(logic.portA().RxCount, 5);
+    EXPECT_EQ(static_cast<FakeSerialObject&>(*logic.portB().comm).port, 3);
 
     Settings("");
     EXPECT_EQ(logic.START2(), "NoComm");
@@ -82,14 +82,14 @@ TEST_F(PortOpeningTest, ReopeningTheOpenPortReleasesTheOldObjectFirst) {
     logic.WriteCommSet("1", "9600", "1", "n", "8", "0", "2048", "2048");
     ASSERT_EQ(logic.START(), "");
     EXPECT_EQ(logic.START(), "");
-    EXPECT_TRUE(logic.comm->portOpen());
+    EXPECT_TRUE(logic.portA().comm->portOpen());
     EXPECT_EQ(w.serialFactory.created, 2);
 }
 
 TEST_F(PortOpeningTest, WriteCommSetThenStartUsesTheNewValues) {
     logic.WriteCommSet2("3", "57600", "2", "e", "7", "3", "100", "200");
     EXPECT_EQ(logic.START2(), "");
-    auto& b = static_cast<FakeSerialObject&>(*logic.comm2);
+    auto& b = static_cast<FakeSerialObject&>(*logic.portB().comm);
     EXPECT_EQ(b.settings, "57600,e,7,2");
     EXPECT_EQ(b.handshaking, 3);
     EXPECT_EQ(b.inBufferSize, 100);
@@ -123,8 +123,8 @@ TEST_F(PortOpeningTest, ScanLeavesBothPortsOpen) {
     w.serialFactory.ports.present.insert(5);
     logic.CheckAvailablePort(w.CmbCommPort);
     EXPECT_THAT(w.CmbCommPort.items, ElementsAre("5"));
-    EXPECT_TRUE(logic.comm->portOpen());
-    EXPECT_TRUE(logic.comm2->portOpen());
+    EXPECT_TRUE(logic.portA().comm->portOpen());
+    EXPECT_TRUE(logic.portB().comm->portOpen());
 }
 
 TEST_F(PortOpeningTest, ObjectThatCannotBeCreated) {
@@ -132,7 +132,7 @@ TEST_F(PortOpeningTest, ObjectThatCannotBeCreated) {
         std::unique_ptr<SerialObject> create() override { throw PlatformError("no serial"); }
     } none;
     Services services{none, w.dialogs, folder.path(), w.clipboard, w.messageLoop, w.printer, w.program};
-    ZarUdovAduduzi broken(w.controls, services);
+    ZarUdovAduduzi broken(w.portLink, w.workspace, services, w.progress, globals);
     Settings(std::string(kBothPorts));
     EXPECT_EQ(broken.START(), "NoComm");
     EXPECT_THAT(w.dialogs.messages, ElementsAre(BusyA("no serial")));

@@ -47,8 +47,8 @@ protected:
         settings.replace(settings.find("DualPort=1"), 10, "DualPort=0");
         Settings(settings);
         logic.Form_Load();
-        ASSERT_TRUE(logic.comm && logic.comm->portOpen());
-        ASSERT_FALSE(logic.comm2);
+        ASSERT_TRUE(logic.portA().comm && logic.portA().comm->portOpen());
+        ASSERT_FALSE(logic.portB().comm);
         w.dialogs.messages.clear();
     }
 };
@@ -95,15 +95,15 @@ TEST_F(PortPanelsTest, SaveStoresTheBoxesAndReopensThePort) {
         FakePanel& panel;
         std::vector<FakeComboBox*> boxes;  // port, baud rate, stop bits, parity, data bits, flow
         std::vector<std::string_view> keys;
-        std::unique_ptr<SerialObject>& comm;
+        const std::unique_ptr<SerialObject>& comm;
         std::string_view port;
     } sides[] = {
         {w.CmdSaveCOMM1, w.CntComm1,
          {&w.CmbCommPort, &w.CmbBaudRate, &w.CmbStopBits, &w.CmbParity, &w.CmbDbits, &w.cmbFlow},
-         {"par5", "par4", "par1", "par3", "par2", "par0", "InBuff", "OutBuff"}, logic.comm, "5"},
+         {"par5", "par4", "par1", "par3", "par2", "par0", "InBuff", "OutBuff"}, logic.portA().comm, "5"},
         {w.CmdSaveCOMM2, w.CntComm2,
          {&w.CmbCommPort2, &w.CmbBaudRate2, &w.CmbStopbits2, &w.CmbParity2, &w.CmbDbits2, &w.CmbFLow2},
-         {"par25", "par24", "par21", "par23", "par22", "par20", "InBuff2", "OutBuff2"}, logic.comm2,
+         {"par25", "par24", "par21", "par23", "par22", "par20", "InBuff2", "OutBuff2"}, logic.portB().comm,
          "6"},
     };
     for (const auto& s : sides) {
@@ -134,8 +134,8 @@ TEST_F(PortPanelsTest, SavingAnOpenPortUnchangedReopensItOnANewObject) {
     ASSERT_EQ(w.LblReceived.caption(), "Received: 5 bytes");
     const int created = w.serialFactory.created;
     for (auto [save, comm, count, label] :
-         {std::tuple{&w.CmdSaveCOMM1, &logic.comm, &logic.RxCountA, &w.LblReceived},
-          std::tuple{&w.CmdSaveCOMM2, &logic.comm2, &logic.RxCountB, &w.LblSend}}) {
+         {std::tuple{&w.CmdSaveCOMM1, &logic.portA().comm, &logic.portA().RxCount, &w.LblReceived},
+          std::tuple{&w.CmdSaveCOMM2, &logic.portB().comm, &logic.portB().RxCount, &w.LblSend}}) {
         const std::string before = label->caption();
         save->Click();
         ASSERT_TRUE(*comm && (*comm)->portOpen());
@@ -170,7 +170,7 @@ TEST_F(PortPanelsTest, SaveWithAFailingPortShowsTheMessageThenFocusesAndCollapse
     EXPECT_TRUE(w.TxtDisp2.focused);
     EXPECT_EQ(w.CntComm1.height(), 375);
     EXPECT_EQ(Key("par5"), "") << "the empty value is stored all the same";
-    EXPECT_FALSE(logic.comm->portOpen());
+    EXPECT_FALSE(logic.portA().comm->portOpen());
     EXPECT_TRUE(B().portOpen());
 }
 
@@ -185,24 +185,24 @@ TEST_F(PortPanelsTest, DualPortOnOffOn) {
     EXPECT_TRUE(w.MnuDualPort.checked());
     EXPECT_EQ(Key("DualPort"), "1");
     EXPECT_EQ(switched, PortBSet(true));
-    ASSERT_TRUE(logic.comm2 && logic.comm2->portOpen());
-    SerialObject* first = logic.comm2.get();
+    ASSERT_TRUE(logic.portB().comm && logic.portB().comm->portOpen());
+    SerialObject* first = logic.portB().comm.get();
 
     switched.clear();
     w.MnuDualPort.Click();
     EXPECT_FALSE(w.MnuDualPort.checked());
     EXPECT_EQ(Key("DualPort"), "0");
     EXPECT_EQ(switched, PortBSet(false));
-    EXPECT_EQ(logic.comm2.get(), first) << "Port B's object is kept, closed";
-    EXPECT_FALSE(logic.comm2->portOpen());
-    EXPECT_TRUE(logic.comm->portOpen());
+    EXPECT_EQ(logic.portB().comm.get(), first) << "Port B's object is kept, closed";
+    EXPECT_FALSE(logic.portB().comm->portOpen());
+    EXPECT_TRUE(logic.portA().comm->portOpen());
 
     switched.clear();
     const int created = w.serialFactory.created;
     w.MnuDualPort.Click();
     EXPECT_EQ(switched, PortBSet(true));
     EXPECT_EQ(w.serialFactory.created, created + 1);
-    EXPECT_TRUE(logic.comm2->portOpen());
+    EXPECT_TRUE(logic.portB().comm->portOpen());
     EXPECT_THAT(w.serialFactory.ports.open, ElementsAre(Pair(1, &A()), Pair(2, &B())))
         << "the old object is released";
 
@@ -230,18 +230,18 @@ TEST_F(PortPanelsTest, DualPortOnWithoutPortBSettingsEnablesTheSetAndScansNothin
     EXPECT_TRUE(w.SndHexB.enabled());
     EXPECT_THAT(w.CmbCommPort2.items, ElementsAre("3")) << "no scan follows";
     EXPECT_EQ(w.CmbCommPort2.text(), "3");
-    EXPECT_FALSE(logic.comm2->portOpen());
+    EXPECT_FALSE(logic.portB().comm->portOpen());
 
     w.MnuDualPort.Click();  // off again with a closed object
     EXPECT_FALSE(w.TxtSend2.enabled());
-    EXPECT_FALSE(logic.comm2->portOpen());
+    EXPECT_FALSE(logic.portB().comm->portOpen());
 }
 
 TEST_F(PortPanelsTest, DualPortOffBeforePortBEverOpened) {
     StartSinglePort();
     w.MnuDualPort.setChecked(true);  // the mark without an object
     w.MnuDualPort.Click();
-    EXPECT_FALSE(logic.comm2);
+    EXPECT_FALSE(logic.portB().comm);
     EXPECT_EQ(Key("DualPort"), "0");
 }
 

@@ -13,18 +13,18 @@ protected:
 };
 
 TEST_F(ReceivePathTest, DataLogHexEventRightAfterStartUp) {
-    logic.DataLogOn = true;
+    State().DataLogOn = true;
     w.RecVHexA.setChecked(true);
     A().Receive("AB");
     EXPECT_EQ(Log(), "\r\n[PORT A ]   Line: 0\r\n 41 42");
     EXPECT_EQ(Pane(), "\r\n\r\n[PORT A ]   Line: 0\r\n 41 42");
-    EXPECT_EQ(logic.LineNo, 1);
+    EXPECT_EQ(logic.state().LineNo, 1);
     EXPECT_EQ(w.LblReceived.caption(), "Received: 2 bytes");
     EXPECT_EQ(w.TxtDisp2.selStart(), Pane().size());
 }
 
 TEST_F(ReceivePathTest, DataLogHeadersNumberPortChanges) {
-    logic.DataLogOn = true;
+    State().DataLogOn = true;
     A().Receive("1");
     A().Receive("2");
     B().Receive("3");
@@ -36,7 +36,7 @@ TEST_F(ReceivePathTest, DataLogHeadersNumberPortChanges) {
     EXPECT_EQ(Log(),
               "\r\n[PORT A ]   Line: 0\r\n12\r\n[PORT B ]   Line: 1\r\n3"
               "\r\n[PORT A ]   Line: 2\r\n4");
-    EXPECT_EQ(logic.LineNo, 3);
+    EXPECT_EQ(logic.state().LineNo, 3);
 }
 
 TEST_F(ReceivePathTest, NormalModeHeadersWithLineNumbers) {
@@ -54,7 +54,7 @@ TEST_F(ReceivePathTest, NormalModeHeadersWithLineNumbers) {
     EXPECT_EQ(Log(),
               "[PORT A Received]   Line: 0\r\na\r\n[PORT B Received]   Line: 1\r\nb"
               "[PORT A Received]   Line: 1\r\nc\r\n[PORT B Received]   Line: 2\r\nd");
-    EXPECT_EQ(logic.LineNo, 2);
+    EXPECT_EQ(logic.state().LineNo, 2);
 }
 
 TEST_F(ReceivePathTest, NormalModeOneHeaderWhileOnePortTalks) {
@@ -63,7 +63,7 @@ TEST_F(ReceivePathTest, NormalModeOneHeaderWhileOnePortTalks) {
     A().Receive("b");
     A().Receive("c");
     EXPECT_EQ(Pane(), "\r\n\r\n[PORT A Received]   Line: 0\r\nabc");
-    EXPECT_EQ(logic.LineNo, 0);
+    EXPECT_EQ(logic.state().LineNo, 0);
 }
 
 TEST_F(ReceivePathTest, NormalModeWithoutLineNumbersWritesNoHeader) {
@@ -72,9 +72,9 @@ TEST_F(ReceivePathTest, NormalModeWithoutLineNumbersWritesNoHeader) {
     A().Receive("c");
     EXPECT_EQ(Pane(), "abc");
     EXPECT_EQ(Log(), "abc");
-    EXPECT_TRUE(logic.HeaderShownA);
-    EXPECT_FALSE(logic.HeaderShownB);
-    EXPECT_EQ(logic.LineNo, 0);
+    EXPECT_TRUE(logic.portA().HeaderShown);
+    EXPECT_FALSE(logic.portB().HeaderShown);
+    EXPECT_EQ(logic.state().LineNo, 0);
 }
 
 TEST_F(ReceivePathTest, DisplayFormats) {
@@ -96,7 +96,7 @@ TEST_F(ReceivePathTest, DisplayFormats) {
         B().Receive(bytes);
         EXPECT_EQ(Pane(), c.shown);
         EXPECT_EQ(Log().substr(logBefore), c.shown);
-        EXPECT_EQ(logic.LastRxCharB, "\xFF") << "the raw byte, whatever the format";
+        EXPECT_EQ(logic.portB().LastRxChar, "\xFF") << "the raw byte, whatever the format";
     }
 }
 
@@ -113,9 +113,9 @@ TEST_F(ReceivePathTest, LineStatusMessagesGoToThePaneOnly) {
     B().Receive("", 1009);  // no bytes, a header is due
     EXPECT_EQ(Pane(),
               "\r\n\r\n[PORT B Received]   Line: 1\r\n  [  System MSG Port B  ]  Parity Error\r\n");
-    EXPECT_EQ(logic.RxCountB, 0);
+    EXPECT_EQ(logic.portB().RxCount, 0);
     EXPECT_EQ(w.LblSend.caption(), "Received: 0 bytes");
-    EXPECT_EQ(logic.LastRxCharB, "");
+    EXPECT_EQ(logic.portB().LastRxChar, "");
 }
 
 TEST_F(ReceivePathTest, CodesWithoutMessageWriteNothing) {
@@ -149,12 +149,12 @@ TEST_F(ReceivePathTest, LineMonitorForwardsOnlyWhenChecked) {
 
 TEST_F(ReceivePathTest, LineMonitorToAClosedPortIsSkipped) {
     w.ChkMonitor.setValue(1);
-    logic.comm2->setPortOpen(false);
+    logic.portB().comm->setPortOpen(false);
     A().Receive("abc");
     EXPECT_EQ(Pane(), "abc");
-    EXPECT_EQ(logic.RxCountA, 3);
+    EXPECT_EQ(logic.portA().RxCount, 3);
 
-    logic.comm2.reset();
+    PortB().comm.reset();  // no object at all
     A().Receive("d");
     EXPECT_EQ(Pane(), "abcd");
 }
@@ -166,7 +166,7 @@ TEST_F(ReceivePathTest, CountersAndLabels) {
     EXPECT_EQ(w.LblReceived.caption(), "Received: 5 bytes");
     B().Receive("xy");
     EXPECT_EQ(w.LblSend.caption(), "Received: 2 bytes");
-    logic.RxCountA = 2147483647;
+    PortA().RxCount = 2147483647;
     A().Receive("z");
     EXPECT_EQ(w.LblReceived.caption(), "Received: 2147483648 bytes") << "no 32-bit limit";
 }
@@ -177,24 +177,24 @@ TEST_F(ReceivePathTest, FailingReadIsAnEventWithoutBytes) {
     A().failInput = true;
     A().Receive("lost");
     EXPECT_EQ(Pane(), "first");
-    EXPECT_EQ(logic.RxCountA, 5);
+    EXPECT_EQ(logic.portA().RxCount, 5);
     EXPECT_EQ(w.serialFactory.ports.sent[2], "first") << "nothing is sent twice";
 }
 
 TEST_F(ReceivePathTest, FlagsAfterEachPort) {
     A().Receive("a");
-    EXPECT_TRUE(logic.LastRxWasA);
-    EXPECT_FALSE(logic.LastRxWasB);
-    EXPECT_FALSE(logic.HeaderShownB);
+    EXPECT_TRUE(logic.portA().LastRxWas);
+    EXPECT_FALSE(logic.portB().LastRxWas);
+    EXPECT_FALSE(logic.portB().HeaderShown);
     B().Receive("b");
-    EXPECT_FALSE(logic.LastRxWasA);
-    EXPECT_TRUE(logic.LastRxWasB);
-    EXPECT_FALSE(logic.HeaderShownA);
+    EXPECT_FALSE(logic.portA().LastRxWas);
+    EXPECT_TRUE(logic.portB().LastRxWas);
+    EXPECT_FALSE(logic.portA().HeaderShown);
 }
 
 TEST_F(ReceivePathTest, DataLogModeSwitchedOnFindsTheFlagsAsLeft) {
     A().Receive("a");
-    logic.DataLogOn = true;
+    State().DataLogOn = true;
     A().Receive("b");
     EXPECT_EQ(Pane(), "ab") << "Port A showed data last: no header";
     B().Receive("c");

@@ -20,21 +20,21 @@ protected:
 };
 
 TEST_F(SendBoxesTest, PlainSendEchoesBetweenHeaders) {
-    logic.HeaderShownA = logic.HeaderShownB = true;
+    PortA().HeaderShown = PortB().HeaderShown = true;
     Type(w.TxtSend, "hello");
     EXPECT_EQ(SentTo(1), "hello");
     EXPECT_EQ(Pane(), "\r\n[PORT A Sent]   \r\nhello\r\n[PORT A Received]   \r\n");
     EXPECT_EQ(w.TxtDisp2.selStart(), Pane().size());
     EXPECT_EQ(w.TxtSend.text(), "");
-    EXPECT_EQ(logic.LastSentA, "hello");
-    EXPECT_FALSE(logic.HeaderShownB);
-    EXPECT_TRUE(logic.HeaderShownA) << "the sending port's own flag stays";
+    EXPECT_EQ(logic.portA().LastSent, "hello");
+    EXPECT_FALSE(logic.portB().HeaderShown);
+    EXPECT_TRUE(logic.portA().HeaderShown) << "the sending port's own flag stays";
     EXPECT_EQ(Log(), "") << "nothing of a send goes to the log";
 
     Type(w.TxtSend2, "  ");
     EXPECT_EQ(SentTo(2), "  ") << "blanks are not empty";
     EXPECT_NE(Pane().find("[PORT B Sent]   \r\n  \r\n[PORT B Received]   \r\n"), std::string::npos);
-    EXPECT_FALSE(logic.HeaderShownA);
+    EXPECT_FALSE(logic.portA().HeaderShown);
 }
 
 TEST_F(SendBoxesTest, CrLfOption) {
@@ -52,13 +52,13 @@ TEST_F(SendBoxesTest, HexSend) {
     Type(w.TxtSend, "414243");
     EXPECT_EQ(SentTo(1), "ABC");
     EXPECT_EQ(Pane(), "\r\n[PORT A Sent]   \r\n414243\r\n[PORT A Received]   \r\n");
-    EXPECT_EQ(logic.LastSentA, "414243");
+    EXPECT_EQ(logic.portA().LastSent, "414243");
 
     w.SndHexB.setChecked(true);
     Type(w.TxtSend2, " 41 42  43 ");
     EXPECT_EQ(SentTo(2), "ABC") << "blanks between the pairs are left out";
     EXPECT_NE(Pane().find("[PORT B Sent]   \r\n 41 42  43 \r\n"), std::string::npos);
-    EXPECT_EQ(logic.LastSentB, " 41 42  43 ");
+    EXPECT_EQ(logic.portB().LastSent, " 41 42  43 ");
 }
 
 TEST_F(SendBoxesTest, EmptyBox) {
@@ -71,19 +71,19 @@ TEST_F(SendBoxesTest, EmptyBox) {
 
 TEST_F(SendBoxesTest, FailureOnAClosedPort) {
     w.MnuCRCL.setChecked(true);
-    logic.LastSentA = "before";
-    logic.HeaderShownB = true;
-    logic.comm->setPortOpen(false);
+    PortA().LastSent = "before";
+    PortB().HeaderShown = true;
+    logic.portA().comm->setPortOpen(false);
     Type(w.TxtSend, "x");
     EXPECT_THAT(w.dialogs.messages,
                 ElementsAre(ShownMessage{"Could Not Open Port", "Error", MsgBoxIcon::Critical}));
     EXPECT_EQ(Pane(), "");
-    EXPECT_EQ(logic.LastSentA, "before");
-    EXPECT_TRUE(logic.HeaderShownB);
+    EXPECT_EQ(logic.portA().LastSent, "before");
+    EXPECT_TRUE(logic.portB().HeaderShown);
     EXPECT_EQ(w.TxtSend.text(), "x\r\n") << "the appended line ending stays in the box";
 
     w.dialogs.messages.clear();
-    logic.comm2.reset();  // no object at all
+    PortB().comm.reset();  // no object at all
     Type(w.TxtSend2, "y");
     EXPECT_EQ(w.TxtSend2.text(), "y\r\n");
     EXPECT_THAT(w.dialogs.messages,
@@ -119,7 +119,7 @@ TEST_F(SendBoxesTest, EscapeClearsTheScreenAndKeepsHistories) {
     w.TxtSend.KeyDown(key::Escape, shift_state::Shift);
     EXPECT_EQ(Pane(), "");
     EXPECT_EQ(w.TxtSend2.text(), "");
-    EXPECT_EQ(logic.RxCountA, 0);
+    EXPECT_EQ(logic.portA().RxCount, 0);
     w.TxtSend.KeyDown(key::Up, 0);
     EXPECT_EQ(w.TxtSend.text(), "sent");
 }

@@ -33,7 +33,7 @@ TEST_F(StartupTest, FirstStartWithoutSettingsFile) {
     for (auto* box : PortBoxes()) EXPECT_EQ(box->text(), "") << "every box is emptied";
     for (auto* item : OptionItems()) EXPECT_FALSE(item->checked());
     EXPECT_EQ(w.ChkMonitor.value(), 2);
-    EXPECT_FALSE(logic.DataLogOn);
+    EXPECT_FALSE(logic.state().DataLogOn);
     EXPECT_THAT(w.dialogs.messages,
                 ElementsAre(ShownMessage{"No Comm Settings Found [PORT A].", "PORT A: Error",
                                          MsgBoxIcon::Critical}));
@@ -41,9 +41,9 @@ TEST_F(StartupTest, FirstStartWithoutSettingsFile) {
     EXPECT_EQ(w.CmbCommPort.text(), "");
     EXPECT_TRUE(w.CmbCommPort2.items.empty()) << "Port B is not scanned in single-port mode";
     EXPECT_EQ(w.CNTStatus.caption(), " Tramlix         v3.0.0");
-    EXPECT_TRUE(logic.LogFileNo.IsOpen());
+    EXPECT_TRUE(logic.state().LogFileNo.IsOpen());
     EXPECT_EQ(Log(), "");
-    EXPECT_FALSE(logic.comm->portOpen());
+    EXPECT_FALSE(logic.portA().comm->portOpen());
 }
 
 TEST_F(StartupTest, FillsTheSettingsLists) {
@@ -75,10 +75,10 @@ TEST_F(StartupTest, EveryKeyTakesEffectAndBothPortsOpen) {
     EXPECT_EQ(w.cmbFlow.text(), "2");
     for (auto* item : OptionItems()) EXPECT_TRUE(item->checked());
     EXPECT_EQ(w.ChkMonitor.value(), 1);
-    EXPECT_TRUE(logic.DataLogOn);
+    EXPECT_TRUE(logic.state().DataLogOn);
     EXPECT_THAT(w.dialogs.messages, IsEmpty());
 
-    auto& a = static_cast<FakeSerialObject&>(*logic.comm);
+    auto& a = static_cast<FakeSerialObject&>(*logic.portA().comm);
     EXPECT_EQ(a.settings, "19200,e,7,2");
     EXPECT_EQ(a.handshaking, 2);
     EXPECT_EQ(a.port, 4);
@@ -87,7 +87,7 @@ TEST_F(StartupTest, EveryKeyTakesEffectAndBothPortsOpen) {
     EXPECT_EQ(a.outBufferSize, 1024);
     EXPECT_EQ(a.inputMode, 1);
     EXPECT_TRUE(a.portOpen());
-    auto& b = static_cast<FakeSerialObject&>(*logic.comm2);
+    auto& b = static_cast<FakeSerialObject&>(*logic.portB().comm);
     EXPECT_EQ(b.settings, "115200,o,5,1.5");  // 1.5 stop bits only on 5-bit frames
     EXPECT_EQ(b.port, 7);
     EXPECT_EQ(b.handshaking, 1);
@@ -107,10 +107,11 @@ TEST_F(StartupTest, FlagTexts) {
         WriteFile(other / "MivraComm.ini",
                   std::string("[MivraComm]\r\nSendHexA=") + c.text + "\r\nDataLogMode=" + c.text +
                       "\r\n");
-        ZarUdovAduduzi start(window.controls, window.services);
+        MGlobals startGlobals;
+        ZarUdovAduduzi start(window.portLink, window.workspace, window.services, window.progress, startGlobals);
         start.Form_Load();
         EXPECT_EQ(window.SndHexA.checked(), c.checked) << c.text;
-        EXPECT_EQ(start.DataLogOn, c.checked) << c.text;
+        EXPECT_EQ(start.state().DataLogOn, c.checked) << c.text;
         EXPECT_EQ(window.mnuDataLog.checked(), c.checked) << c.text;
     }
 }
@@ -125,7 +126,8 @@ TEST_F(StartupTest, LineMonitorValue) {
         TempFolder other;
         FakeWindow window(other.path());
         WriteFile(other / "MivraComm.ini", std::string("[MivraComm]\r\n") + c.line);
-        ZarUdovAduduzi start(window.controls, window.services);
+        MGlobals startGlobals;
+        ZarUdovAduduzi start(window.portLink, window.workspace, window.services, window.progress, startGlobals);
         start.Form_Load();
         EXPECT_EQ(window.ChkMonitor.value(), c.value) << c.line;
     }
@@ -145,7 +147,7 @@ TEST_F(StartupTest, SinglePortModeDisablesPortBControls) {
              &w.CmbDbits2, &w.CmbParity2, &w.CmbStopbits2, &w.CmbFLow2, &w.CmdComm2, &w.TxtSend})
         EXPECT_TRUE(on->enabled());
     EXPECT_EQ(w.ChkMonitor.value(), 1) << "keeps its value while disabled";
-    EXPECT_FALSE(logic.comm2) << "Port B has no object";
+    EXPECT_FALSE(logic.portB().comm) << "Port B has no object";
 }
 
 TEST_F(StartupTest, PortBFailingIsScannedWithoutClosingPortA) {
@@ -159,7 +161,7 @@ TEST_F(StartupTest, PortBFailingIsScannedWithoutClosingPortA) {
                 ElementsAre(ShownMessage{"[ PORT B] !!COMM Port Is Busy or Not Available!!\n"
                                          "COM2: no such port",
                                          "COMM Error", MsgBoxIcon::Critical}));
-    EXPECT_TRUE(logic.comm->portOpen()) << "the scan leaves Port A open";
+    EXPECT_TRUE(logic.portA().comm->portOpen()) << "the scan leaves Port A open";
     EXPECT_THAT(w.CmbCommPort2.items, ElementsAre("3")) << "Port A's port is held, so not listed";
 }
 
@@ -172,9 +174,9 @@ TEST_F(StartupTest, ResetsRunStateAfterDataArrivedDuringAMessage) {
 
     EXPECT_EQ(Pane(), "xy") << "Port A's data shows while START2's message is up";
     EXPECT_EQ(Log(), "") << "the log is created afterwards";
-    EXPECT_EQ(logic.RxCountA, 0);
+    EXPECT_EQ(logic.portA().RxCount, 0);
     EXPECT_EQ(w.LblReceived.caption(), "Received: 2 bytes");
-    EXPECT_FALSE(logic.HeaderShownA);
+    EXPECT_FALSE(logic.portA().HeaderShown);
 }
 
 // Start-up reads the settings file once: a large or broken file costs one pass,
@@ -187,11 +189,11 @@ TEST_F(StartupTest, ReadsTheSettingsFileOnce) {
     logic.Form_Load();
 
     ASSERT_EQ(w.dialogs.messages.size(), 1u) << "only Port A fails";
-    ASSERT_TRUE(logic.comm2 && logic.comm2->portOpen()) << "Port B opened as the file first read";
+    ASSERT_TRUE(logic.portB().comm && logic.portB().comm->portOpen()) << "Port B opened as the file first read";
     EXPECT_EQ(B().port, 2);
     w.dialogs.whileShown = nullptr;
     logic.START2();
-    EXPECT_FALSE(logic.comm2->portOpen()) << "a later opening reads the file anew";
+    EXPECT_FALSE(logic.portB().comm->portOpen()) << "a later opening reads the file anew";
 }
 
 TEST_F(StartupTest, LongValueReadsAsItsFirst254Characters) {
@@ -205,8 +207,8 @@ TEST_F(StartupTest, ClearScreenResetsWhatItNames) {
     A().Receive("a");
     B().Receive("z");
     A().Receive("b");
-    logic.LastSentA = "sent";
-    logic.HexViewLoaded = true;
+    PortA().LastSent = "sent";
+    State().HexViewLoaded = true;
     w.TxtSend.setText("typed");
     w.TxtSend2.setText("typed");
     w.TxtDisp2.setFontName("Courier New");
@@ -217,14 +219,14 @@ TEST_F(StartupTest, ClearScreenResetsWhatItNames) {
     EXPECT_EQ(w.TxtSend.text(), "");
     EXPECT_EQ(w.TxtSend2.text(), "");
     EXPECT_EQ(w.TxtDisp2.fontName, "MS Sans Serif");
-    EXPECT_EQ(logic.RxCountA, 0);
-    EXPECT_EQ(logic.RxCountB, 0);
-    EXPECT_EQ(logic.LineNo, 0);
-    EXPECT_FALSE(logic.LastRxWasA);
-    EXPECT_FALSE(logic.LastRxWasB);
-    EXPECT_FALSE(logic.HexViewLoaded);
-    EXPECT_EQ(logic.LastSentA, "sent");
-    EXPECT_EQ(logic.LastRxCharA, "b");
+    EXPECT_EQ(logic.portA().RxCount, 0);
+    EXPECT_EQ(logic.portB().RxCount, 0);
+    EXPECT_EQ(logic.state().LineNo, 0);
+    EXPECT_FALSE(logic.portA().LastRxWas);
+    EXPECT_FALSE(logic.portB().LastRxWas);
+    EXPECT_FALSE(logic.state().HexViewLoaded);
+    EXPECT_EQ(logic.portA().LastSent, "sent");
+    EXPECT_EQ(logic.portA().LastRxChar, "b");
     EXPECT_EQ(w.LblReceived.caption(), "Received: 2 bytes") << "the label keeps the old count";
     EXPECT_NE(Log(), "") << "the log is kept";
 
@@ -236,7 +238,7 @@ TEST_F(StartupTest, ClearScreenInNormalModeKeepsTheHeaderFlags) {
     StartBothOpen("EnableLineNo=1\r\n");
     A().Receive("a");
     logic.ClearScreen();
-    EXPECT_TRUE(logic.HeaderShownA);
+    EXPECT_TRUE(logic.portA().HeaderShown);
     A().Receive("b");
     EXPECT_EQ(Pane(), "b") << "Port A goes on without a new header";
 }
@@ -246,7 +248,7 @@ TEST_F(StartupTest, StartThatFailsInsteadOfReturningStillScans) {
     w.dialogs.whileShown = [] { throw std::runtime_error("the message box failed"); };
     logic.Form_Load();
     EXPECT_THAT(w.CmbCommPort.items, ElementsAre("1", "3"));
-    EXPECT_TRUE(logic.LogFileNo.IsOpen());
+    EXPECT_TRUE(logic.state().LogFileNo.IsOpen());
 }
 
 }  // namespace

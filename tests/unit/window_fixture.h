@@ -5,21 +5,17 @@
 #include <string>
 #include <string_view>
 
-#include "port_link/handlers.h"
-#include "port_link/zar_udov_aduduzi.h"
-#include "workspace/handlers.h"
 #include "tests/fakes/fake_window.h"
+#include "tests/fakes/run_state_access.h"
 #include "tests/fakes/temp_folder.h"
+#include "workspace/zar_udov_aduduzi.h"
 
 namespace tramlix::test {
 
 // The window's logic on fake controls, in a program folder of its own.
 class WindowTest : public ::testing::Test {
 protected:
-    WindowTest() {
-        InstallPortLinkHandlers(logic);
-        InstallWorkspaceHandlers(logic, workspace);
-    }
+    WindowTest() { logic.InstallHandlers(); }
 
     // Writes the settings file: section MivraComm with the given key=value lines.
     void Settings(std::string_view lines) {
@@ -31,13 +27,18 @@ protected:
         w.serialFactory.ports.present = {1, 2};
         Settings(std::string(kBothPorts) + std::string(moreLines));
         logic.Form_Load();
-        ASSERT_TRUE(logic.comm && logic.comm->portOpen());
-        ASSERT_TRUE(logic.comm2 && logic.comm2->portOpen());
+        ASSERT_TRUE(logic.portA().comm && logic.portA().comm->portOpen());
+        ASSERT_TRUE(logic.portB().comm && logic.portB().comm->portOpen());
         w.dialogs.messages.clear();
     }
 
-    FakeSerialObject& A() { return static_cast<FakeSerialObject&>(*logic.comm); }
-    FakeSerialObject& B() { return static_cast<FakeSerialObject&>(*logic.comm2); }
+    // The run state, to arrange it.
+    RunState& State() { return RunStateAccess::State(logic); }
+    PortState& PortA() { return RunStateAccess::Port(logic, Port::A); }
+    PortState& PortB() { return RunStateAccess::Port(logic, Port::B); }
+
+    FakeSerialObject& A() { return static_cast<FakeSerialObject&>(*logic.portA().comm); }
+    FakeSerialObject& B() { return static_cast<FakeSerialObject&>(*logic.portB().comm); }
     std::string Pane() const { return std::string(w.TxtDisp2.text()); }
     std::string Log() { return ReadFile(folder / "Log.Txt"); }
 
@@ -48,8 +49,8 @@ protected:
 
     TempFolder folder;
     FakeWindow w{folder.path()};
-    ZarUdovAduduzi logic{w.controls, w.services};
-    Workspace workspace{w.progress};
+    MGlobals globals;
+    ZarUdovAduduzi logic{w.portLink, w.workspace, w.services, w.progress, globals};
 };
 
 }  // namespace tramlix::test

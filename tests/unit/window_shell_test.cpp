@@ -68,7 +68,7 @@ protected:
         B().Receive(std::string("\0\xFF", 2));
         w.program.onEnd = [&] {
             logAtEnd = Log();
-            logOpenAtEnd = logic.LogFileNo.IsOpen();
+            logOpenAtEnd = logic.state().LogFileNo.IsOpen();
         };
     }
     const std::string everything = "from A" + std::string("\0\xFF", 2);
@@ -132,9 +132,9 @@ TEST_F(WindowShellTest, UnloadTakesNoEventForAPortWithNothingWaiting) {
 TEST(WindowShellUnload, WithoutAnOpenLogStillEnds) {
     TempFolder folder;
     FakeWindow w(folder.path());
-    ZarUdovAduduzi logic(w.controls, w.services);
-    Workspace workspace{w.progress};
-    InstallWorkspaceHandlers(logic, workspace);
+    MGlobals globals;
+    ZarUdovAduduzi logic(w.portLink, w.workspace, w.services, w.progress, globals);
+    logic.InstallHandlers();
     int Cancel = 0;
     w.form.Unload(Cancel);
     EXPECT_EQ(w.program.ends, 1);

@@ -4,7 +4,7 @@
 
 namespace tramlix {
 
-// The form of ZarUdovAduduzi.
+// The form of ZarUdovAduduzi: the port link's controls, then the workspace's.
 const FormLayout& MainForm();
 
 }  // namespace tramlix

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/control_rows.h"
+
+// Row makers for the fakes (see platform/control_rows.h): a fake of each
+// control, and the bundle's references bound to them by name.
+#define TRAMLIX_FAKE_CONTROL(Interface, name, ...) ::tramlix::test::Fake##Interface name;
+#define TRAMLIX_FAKE_MENU(name, ...) ::tramlix::test::FakeMenu name;
+#define TRAMLIX_FAKE_ITEM(name, ...) ::tramlix::test::FakeMenuItem name;
+#define TRAMLIX_BIND_FAKE(Interface, name, ...) .name = name,
+#define TRAMLIX_BIND_FAKE_MENU(name, ...) .name = name,
+#define TRAMLIX_BIND_FAKE_ITEM(name, ...) .name = name,
