@@ -65,8 +65,8 @@ struct FormLayout {
     std::string_view fontName;  // the controls' font
     double fontPoints;
     std::span<const ControlLayout> controls;  // parents come before their children
-    std::span<const MenuLayout> menus;
-    std::span<const MenuItemLayout> menuItems;
+    std::span<const MenuLayout> menus = {};
+    std::span<const MenuItemLayout> menuItems = {};
     // A small window of its own beside the main one: no border, not in the task
     // bar, placed by its Load handler rather than centred.
     bool toolWindow = false;

@@ -16,10 +16,45 @@ inline constexpr std::uint32_t kCaption = 0xFF80FF;
 inline constexpr std::uint32_t kMonitor = 0xC0C0FF;
 }  // namespace form_colour
 
+// The two settings panels' controls, each row pairing Port A's with Port B's
+// as the form does; `P` picks one port's (TRAMLIX_PORT_A or TRAMLIX_PORT_B).
+// clang-format off
+#define TRAMLIX_PORT_PANEL(CONTROL, SHAPE, P)                                                                     \
+    CONTROL(Button, P(CmdComm1, CmdComm2), Button, P("CntComm1", "CntComm2"), P(3120, 3240), 0, 375, 300, ".",     \
+            P(22, 12), .picture = Picture::Expand)                                                                  \
+    SHAPE(P(Label1, Label9), Label, P("CntComm1", "CntComm2"), 120, 360, 0, 0, "Comm Port:", kNoTab)              \
+    CONTROL(ComboBox, P(CmbCommPort, CmbCommPort2), ComboBox, P("CntComm1", "CntComm2"), 120, 600, 840, 300, "1", \
+            P(23, 20))                                                                                              \
+    CONTROL(Button, P(CmdFind, CmdFind2), Button, P("CntComm1", "CntComm2"), 960, 600, 495, 375, ".", P(25, 18),   \
+            .backColor = form_colour::kSecond, .picture = Picture::Scan)                                            \
+    SHAPE(P(Label2, Label8), Label, P("CntComm1", "CntComm2"), 1680, 360, 0, 0, "BaudRate:", kNoTab)              \
+    CONTROL(ComboBox, P(CmbBaudRate, CmbBaudRate2), ComboBox, P("CntComm1", "CntComm2"), 1560, 600, 1335, 300,     \
+            "9600", P(24, 19))                                                                                      \
+    CONTROL(Button, P(CmdSaveCOMM1, CmdSaveCOMM2), Button, P("CntComm1", "CntComm2"), 3000, 600, 495, 375, ".",    \
+            P(26, 17), .backColor = form_colour::kSecond, .picture = Picture::Save)                                 \
+    SHAPE(P(LBLdBITS, Label10), Label, P("CntComm1", "CntComm2"), 120, 1080, 0, 0, "Data Bits:", kNoTab)          \
+    CONTROL(ComboBox, P(CmbDbits, CmbDbits2), ComboBox, P("CntComm1", "CntComm2"), 120, 1320, 840, 300, "8",       \
+            P(27, 16))                                                                                              \
+    SHAPE(P(lblParity, Label11), Label, P("CntComm1", "CntComm2"), 1080, 1080, 0, 0, "Parity: ", kNoTab)          \
+    CONTROL(ComboBox, P(CmbParity, CmbParity2), ComboBox, P("CntComm1", "CntComm2"), 960, 1320, 840, 315, "n",     \
+            P(28, 15))                                                                                              \
+    SHAPE(P(lblStopBits, Label13), Label, P("CntComm1", "CntComm2"), 1800, 1080, 0, 0, "Stop Bits", kNoTab)       \
+    CONTROL(ComboBox, P(CmbStopBits, CmbStopbits2), ComboBox, P("CntComm1", "CntComm2"), 1800, 1320, 840, 300,     \
+            "1", P(29, 14))                                                                                         \
+    SHAPE(P(lblFlow, Label12), Label, P("CntComm1", "CntComm2"), 2760, 1080, 0, 0, "FlowControl:", kNoTab)        \
+    CONTROL(ComboBox, P(cmbFlow, CmbFLow2), ComboBox, P("CntComm1", "CntComm2"), 2640, 1320, 855, 300, "0",        \
+            P(30, 13))
+
+// Each port's three format items of the menu, Port A's beside Port B's.
+#define TRAMLIX_PORT_MENU_ITEMS(ITEM, P)                                                                          \
+    ITEM(P(SndHexA, SndHexB), mnuMenu, P(8, 9), P("Send HEX Format [Port A]", "Send HEX Format [Port B]"))         \
+    ITEM(P(RecVHexA, RecVHexB), mnuMenu, P(10, 11), P("Receive Hex Format [Port A]", "Receive Hex Format [Port B]")) \
+    ITEM(P(RecVHexAscA, RecVHexAscB), mnuMenu, P(12, 13),                                                          \
+         P("Receive Both HEX and ASCII  [Port A]", "Receive Both HEX and ASCII  [Port B]"))
+
 // The main window's controls that the port link handles, and the form's own
 // captions among them, in the form's order (see platform/control_rows.h). The
 // workspace's rows follow them in the window.
-// clang-format off
 #define TRAMLIX_PORT_LINK_CONTROLS(CONTROL, SHAPE, MENU, ITEM)                                                      \
     SHAPE(CNTMain, Container, "", 0, 0, 10545, 6450, "", 0)                                                         \
     SHAPE(Label6, Label, "CNTMain", 120, 480, 0, 0, "PORT A", kNoTab, .foreColor = form_colour::kHeading, .bold = true) \
@@ -38,61 +73,23 @@ inline constexpr std::uint32_t kMonitor = 0xC0C0FF;
     CONTROL(Panel, CNTStatus, Container, "CNTMain", 0, 6020, 10555, 375, "", 10)                                    \
     /* The settings panels lie over what is below them when expanded. */                                            \
     CONTROL(Panel, CntComm1, Container, "CNTMain", 2280, 0, 3735, 375, "Port A Settings", 21, .stacking = Stacking::Top) \
-    CONTROL(Button, CmdComm1, Button, "CntComm1", 3120, 0, 375, 300, ".", 22, .picture = Picture::Expand)          \
-    SHAPE(Label1, Label, "CntComm1", 120, 360, 0, 0, "Comm Port:", kNoTab)                                         \
-    CONTROL(ComboBox, CmbCommPort, ComboBox, "CntComm1", 120, 600, 840, 300, "1", 23)                              \
-    CONTROL(Button, CmdFind, Button, "CntComm1", 960, 600, 495, 375, ".", 25, .backColor = form_colour::kSecond,   \
-            .picture = Picture::Scan)                                                                               \
-    SHAPE(Label2, Label, "CntComm1", 1680, 360, 0, 0, "BaudRate:", kNoTab)                                         \
-    CONTROL(ComboBox, CmbBaudRate, ComboBox, "CntComm1", 1560, 600, 1335, 300, "9600", 24)                         \
-    CONTROL(Button, CmdSaveCOMM1, Button, "CntComm1", 3000, 600, 495, 375, ".", 26, .backColor = form_colour::kSecond, \
-            .picture = Picture::Save)                                                                               \
-    SHAPE(LBLdBITS, Label, "CntComm1", 120, 1080, 0, 0, "Data Bits:", kNoTab)                                      \
-    CONTROL(ComboBox, CmbDbits, ComboBox, "CntComm1", 120, 1320, 840, 300, "8", 27)                                \
-    SHAPE(lblParity, Label, "CntComm1", 1080, 1080, 0, 0, "Parity: ", kNoTab)                                      \
-    CONTROL(ComboBox, CmbParity, ComboBox, "CntComm1", 960, 1320, 840, 315, "n", 28)                               \
-    SHAPE(lblStopBits, Label, "CntComm1", 1800, 1080, 0, 0, "Stop Bits", kNoTab)                                   \
-    CONTROL(ComboBox, CmbStopBits, ComboBox, "CntComm1", 1800, 1320, 840, 300, "1", 29)                            \
-    SHAPE(lblFlow, Label, "CntComm1", 2760, 1080, 0, 0, "FlowControl:", kNoTab)                                    \
-    CONTROL(ComboBox, cmbFlow, ComboBox, "CntComm1", 2640, 1320, 855, 300, "0", 30)                                \
+    TRAMLIX_PORT_PANEL(CONTROL, SHAPE, TRAMLIX_PORT_A)                                                              \
     CONTROL(Panel, CntComm2, Container, "CNTMain", 6060, 0, 3735, 375, "Port A Settings", 11, .stacking = Stacking::Top) \
-    CONTROL(Button, CmdComm2, Button, "CntComm2", 3240, 0, 375, 300, ".", 12, .picture = Picture::Expand)          \
-    SHAPE(Label9, Label, "CntComm2", 120, 360, 0, 0, "Comm Port:", kNoTab)                                         \
-    CONTROL(ComboBox, CmbCommPort2, ComboBox, "CntComm2", 120, 600, 840, 300, "1", 20)                             \
-    CONTROL(Button, CmdFind2, Button, "CntComm2", 960, 600, 495, 375, ".", 18, .backColor = form_colour::kSecond,  \
-            .picture = Picture::Scan)                                                                               \
-    SHAPE(Label8, Label, "CntComm2", 1680, 360, 0, 0, "BaudRate:", kNoTab)                                         \
-    CONTROL(ComboBox, CmbBaudRate2, ComboBox, "CntComm2", 1560, 600, 1335, 300, "9600", 19)                        \
-    CONTROL(Button, CmdSaveCOMM2, Button, "CntComm2", 3000, 600, 495, 375, ".", 17, .backColor = form_colour::kSecond, \
-            .picture = Picture::Save)                                                                               \
-    SHAPE(Label10, Label, "CntComm2", 120, 1080, 0, 0, "Data Bits:", kNoTab)                                       \
-    CONTROL(ComboBox, CmbDbits2, ComboBox, "CntComm2", 120, 1320, 840, 300, "8", 16)                               \
-    SHAPE(Label11, Label, "CntComm2", 1080, 1080, 0, 0, "Parity: ", kNoTab)                                        \
-    CONTROL(ComboBox, CmbParity2, ComboBox, "CntComm2", 960, 1320, 840, 315, "n", 15)                              \
-    SHAPE(Label13, Label, "CntComm2", 1800, 1080, 0, 0, "Stop Bits", kNoTab)                                       \
-    CONTROL(ComboBox, CmbStopbits2, ComboBox, "CntComm2", 1800, 1320, 840, 300, "1", 14)                           \
-    SHAPE(Label12, Label, "CntComm2", 2760, 1080, 0, 0, "FlowControl:", kNoTab)                                    \
-    CONTROL(ComboBox, CmbFLow2, ComboBox, "CntComm2", 2640, 1320, 855, 300, "0", 13)                               \
+    TRAMLIX_PORT_PANEL(CONTROL, SHAPE, TRAMLIX_PORT_B)                                                              \
     ITEM(EnableLineNo, mnuMenu, 3, "Enable Line Number")                                                            \
     ITEM(MnuCRCL, mnuMenu, 5, "Send With Carriage Return And  Line Feed")                                           \
     ITEM(mnuDataLog, mnuMenu, 6, "DataLog Mode")                                                                    \
     ITEM(MnuDualPort, mnuMenu, 7, "Dual Port")                                                                      \
-    ITEM(SndHexA, mnuMenu, 8, "Send HEX Format [Port A]")                                                           \
-    ITEM(SndHexB, mnuMenu, 9, "Send HEX Format [Port B]")                                                           \
-    ITEM(RecVHexA, mnuMenu, 10, "Receive Hex Format [Port A]")                                                      \
-    ITEM(RecVHexB, mnuMenu, 11, "Receive Hex Format [Port B]")                                                      \
-    ITEM(RecVHexAscA, mnuMenu, 12, "Receive Both HEX and ASCII  [Port A]")                                          \
-    ITEM(RecVHexAscB, mnuMenu, 13, "Receive Both HEX and ASCII  [Port B]")
+    TRAMLIX_PORT_MENU_ITEMS(ITEM, TRAMLIX_PORT_A)                                                                   \
+    TRAMLIX_PORT_MENU_ITEMS(ITEM, TRAMLIX_PORT_B)
 // clang-format on
 
 // The port link's controls, as its handlers reach them.
 struct PortLinkControls {
-    TRAMLIX_PORT_LINK_CONTROLS(TRAMLIX_CONTROL_MEMBER, TRAMLIX_NO_ROW, TRAMLIX_MENU_MEMBER, TRAMLIX_ITEM_MEMBER)
+    TRAMLIX_MEMBERS_OF(TRAMLIX_PORT_LINK_CONTROLS)
 };
 
-inline constexpr ControlLayout kPortLinkControlRows[] = {
-    TRAMLIX_PORT_LINK_CONTROLS(TRAMLIX_CONTROL_LAYOUT, TRAMLIX_SHAPE_LAYOUT, TRAMLIX_NO_ROW, TRAMLIX_NO_ROW)};
-inline constexpr MenuItemLayout kPortLinkMenuItemRows[] = {
-    TRAMLIX_PORT_LINK_CONTROLS(TRAMLIX_NO_ROW, TRAMLIX_NO_ROW, TRAMLIX_NO_ROW, TRAMLIX_ITEM_LAYOUT)};
+inline constexpr ControlLayout kPortLinkControlRows[] = TRAMLIX_CONTROL_ROWS_OF(TRAMLIX_PORT_LINK_CONTROLS);
+inline constexpr MenuItemLayout kPortLinkMenuItemRows[] = TRAMLIX_ITEM_ROWS_OF(TRAMLIX_PORT_LINK_CONTROLS);
 
 }  // namespace tramlix

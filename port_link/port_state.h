@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/control_rows.h"
 #include "platform/controls.h"
 #include "platform/serial_object.h"
 
@@ -29,21 +30,29 @@ struct PortTexts {
     std::string_view SendHex, RecVHex, RecVHexAsc;
 };
 
-inline constexpr PortTexts kPortATexts{
-    "[PORT A ]   ", "[PORT A Received]   ", "[PORT A Sent]   ", "  [  System MSG Port A  ]  ",
-    "No Comm Settings Found [PORT A].", "PORT A: Error",
-    "[ PORT A] !!COMM Port Is Busy or Not Available!!", "Could Not Open Port",
-    "par5", "par4", "par3", "par2", "par1", "par0", "InBuff", "OutBuff",
-    "SendHexA", "RecVHexA", "RecVHexAscA",
-};
+// Port A's texts and keys beside Port B's; `P` picks one port's.
+// clang-format off
+#define TRAMLIX_PORT_TEXTS(P)                                                                       \
+    PortTexts {                                                                                     \
+        .dataLogHeader = P("[PORT A ]   ", "[PORT B ]   "),                                         \
+        .receivedHeader = P("[PORT A Received]   ", "[PORT B Received]   "),                        \
+        .sentHeader = P("[PORT A Sent]   ", "[PORT B Sent]   "),                                    \
+        .systemMessagePrefix = P("  [  System MSG Port A  ]  ", "  [  System MSG Port B  ]  "),     \
+        .noSettingsText = P("No Comm Settings Found [PORT A].", "No Comm Settings Found [PORT B]."), \
+        .noSettingsTitle = P("PORT A: Error", "PORT B: Error"),                                     \
+        .busyText = P("[ PORT A] !!COMM Port Is Busy or Not Available!!",                          \
+                      "[ PORT B] !!COMM Port Is Busy or Not Available!!"),                          \
+        .sendFailureText = P("Could Not Open Port", "Could Not Open COMM Port"),                    \
+        .par5 = P("par5", "par25"), .par4 = P("par4", "par24"), .par3 = P("par3", "par23"),          \
+        .par2 = P("par2", "par22"), .par1 = P("par1", "par21"), .par0 = P("par0", "par20"),          \
+        .InBuff = P("InBuff", "InBuff2"), .OutBuff = P("OutBuff", "OutBuff2"),                      \
+        .SendHex = P("SendHexA", "SendHexB"), .RecVHex = P("RecVHexA", "RecVHexB"),                 \
+        .RecVHexAsc = P("RecVHexAscA", "RecVHexAscB"),                                              \
+    }
+// clang-format on
 
-inline constexpr PortTexts kPortBTexts{
-    "[PORT B ]   ", "[PORT B Received]   ", "[PORT B Sent]   ", "  [  System MSG Port B  ]  ",
-    "No Comm Settings Found [PORT B].", "PORT B: Error",
-    "[ PORT B] !!COMM Port Is Busy or Not Available!!", "Could Not Open COMM Port",
-    "par25", "par24", "par23", "par22", "par21", "par20", "InBuff2", "OutBuff2",
-    "SendHexB", "RecVHexB", "RecVHexAscB",
-};
+inline constexpr PortTexts kPortATexts = TRAMLIX_PORT_TEXTS(TRAMLIX_PORT_A);
+inline constexpr PortTexts kPortBTexts = TRAMLIX_PORT_TEXTS(TRAMLIX_PORT_B);
 
 // One port's controls, as the routines written once for both ports reach them.
 struct PortControls {

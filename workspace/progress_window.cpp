@@ -5,20 +5,12 @@
 namespace tramlix {
 namespace {
 
-constexpr ControlLayout kControls[] = {
-    TRAMLIX_PROGRESS_CONTROLS(TRAMLIX_CONTROL_LAYOUT, TRAMLIX_SHAPE_LAYOUT, TRAMLIX_NO_ROW, TRAMLIX_NO_ROW)};
+constexpr ControlLayout kControls[] = TRAMLIX_CONTROL_ROWS_OF(TRAMLIX_PROGRESS_CONTROLS);
 
+// A small window of its own: no menus.
 constexpr FormLayout kProgressForm{
-    .width = 3975,
-    .height = 1710,
-    .gradientTop = 0xF3F6FC,
-    .gradientBottom = 0xF3F6FC,
-    .fontName = "MS Sans Serif",
-    .fontPoints = 8.25,
-    .controls = kControls,
-    .menus = {},
-    .menuItems = {},
-    .toolWindow = true,
+    .width = 3975, .height = 1710, .gradientTop = 0xF3F6FC, .gradientBottom = 0xF3F6FC,
+    .fontName = "MS Sans Serif", .fontPoints = 8.25, .controls = kControls, .toolWindow = true,
 };
 
 }  // namespace

@@ -29,7 +29,7 @@ inline constexpr std::uint32_t kBar = 0x335FA8;
 
 // The progress window and its controls, as the logic reaches them.
 struct ProgressControls {
-    TRAMLIX_PROGRESS_CONTROLS(TRAMLIX_CONTROL_MEMBER, TRAMLIX_NO_ROW, TRAMLIX_MENU_MEMBER, TRAMLIX_ITEM_MEMBER)
+    TRAMLIX_MEMBERS_OF(TRAMLIX_PROGRESS_CONTROLS)
     FormWindow& form;
 };
 

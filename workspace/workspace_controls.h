@@ -70,15 +70,12 @@ static_assert(kHelpText.size() == 196);
 
 // The workspace's controls, as its handlers reach them, and the window itself.
 struct WorkspaceControls {
-    TRAMLIX_WORKSPACE_CONTROLS(TRAMLIX_CONTROL_MEMBER, TRAMLIX_NO_ROW, TRAMLIX_MENU_MEMBER, TRAMLIX_ITEM_MEMBER)
+    TRAMLIX_MEMBERS_OF(TRAMLIX_WORKSPACE_CONTROLS)
     Form& form;
 };
 
-inline constexpr ControlLayout kWorkspaceControlRows[] = {
-    TRAMLIX_WORKSPACE_CONTROLS(TRAMLIX_CONTROL_LAYOUT, TRAMLIX_SHAPE_LAYOUT, TRAMLIX_NO_ROW, TRAMLIX_NO_ROW)};
-inline constexpr MenuLayout kWorkspaceMenuRows[] = {
-    TRAMLIX_WORKSPACE_CONTROLS(TRAMLIX_NO_ROW, TRAMLIX_NO_ROW, TRAMLIX_MENU_LAYOUT, TRAMLIX_NO_ROW)};
-inline constexpr MenuItemLayout kWorkspaceMenuItemRows[] = {
-    TRAMLIX_WORKSPACE_CONTROLS(TRAMLIX_NO_ROW, TRAMLIX_NO_ROW, TRAMLIX_NO_ROW, TRAMLIX_ITEM_LAYOUT)};
+inline constexpr ControlLayout kWorkspaceControlRows[] = TRAMLIX_CONTROL_ROWS_OF(TRAMLIX_WORKSPACE_CONTROLS);
+inline constexpr MenuLayout kWorkspaceMenuRows[] = TRAMLIX_MENU_ROWS_OF(TRAMLIX_WORKSPACE_CONTROLS);
+inline constexpr MenuItemLayout kWorkspaceMenuItemRows[] = TRAMLIX_ITEM_ROWS_OF(TRAMLIX_WORKSPACE_CONTROLS);
 
 }  // namespace tramlix

@@ -9,10 +9,10 @@ namespace tramlix::test {
 
 // The hex view's progress window as fakes, made from its list of controls.
 struct FakeProgressWindow {
-    TRAMLIX_PROGRESS_CONTROLS(TRAMLIX_FAKE_CONTROL, TRAMLIX_NO_ROW, TRAMLIX_FAKE_MENU, TRAMLIX_FAKE_ITEM)
+    TRAMLIX_FAKES_OF(TRAMLIX_PROGRESS_CONTROLS)
     FakeFormWindow frmProgress;
     ProgressControls progress{
-        TRAMLIX_PROGRESS_CONTROLS(TRAMLIX_BIND_FAKE, TRAMLIX_NO_ROW, TRAMLIX_BIND_FAKE_MENU, TRAMLIX_BIND_FAKE_ITEM)
+        TRAMLIX_BIND_FAKES_OF(TRAMLIX_PROGRESS_CONTROLS)
             .form = frmProgress};
 };
 

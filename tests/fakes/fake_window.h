@@ -23,8 +23,8 @@ namespace tramlix::test {
 struct FakeWindow : FakeProgressWindow {
     explicit FakeWindow(std::filesystem::path programFolder);
 
-    TRAMLIX_PORT_LINK_CONTROLS(TRAMLIX_FAKE_CONTROL, TRAMLIX_NO_ROW, TRAMLIX_FAKE_MENU, TRAMLIX_FAKE_ITEM)
-    TRAMLIX_WORKSPACE_CONTROLS(TRAMLIX_FAKE_CONTROL, TRAMLIX_NO_ROW, TRAMLIX_FAKE_MENU, TRAMLIX_FAKE_ITEM)
+    TRAMLIX_FAKES_OF(TRAMLIX_PORT_LINK_CONTROLS)
+    TRAMLIX_FAKES_OF(TRAMLIX_WORKSPACE_CONTROLS)
     FakeForm form;
     FakeProgram program;
 
@@ -33,11 +33,8 @@ struct FakeWindow : FakeProgressWindow {
     FakeClipboard clipboard;
     FakeMessageLoop messageLoop;
     FakePrinter printer;
-    PortLinkControls portLink{
-        TRAMLIX_PORT_LINK_CONTROLS(TRAMLIX_BIND_FAKE, TRAMLIX_NO_ROW, TRAMLIX_BIND_FAKE_MENU, TRAMLIX_BIND_FAKE_ITEM)};
-    WorkspaceControls workspace{
-        TRAMLIX_WORKSPACE_CONTROLS(TRAMLIX_BIND_FAKE, TRAMLIX_NO_ROW, TRAMLIX_BIND_FAKE_MENU, TRAMLIX_BIND_FAKE_ITEM)
-            .form = form};
+    PortLinkControls portLink{TRAMLIX_BIND_FAKES_OF(TRAMLIX_PORT_LINK_CONTROLS)};
+    WorkspaceControls workspace{TRAMLIX_BIND_FAKES_OF(TRAMLIX_WORKSPACE_CONTROLS).form = form};
     Services services;
 };
 
