@@ -13,6 +13,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_main.h"
+
 #include "qt/display_pane/display_pane_widget.h"
 #include "tests/qt/real_window.h"
 
@@ -58,30 +60,5 @@ inline double ResetPeak() {
 
 inline double PeakMiB() { return StatusMiB("VmHWM:"); }
 
-inline void OffscreenByDefault() {
-    if (!std::getenv("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-}
-
-// Runs the benchmarks in an application, offscreen unless a platform is named.
-// The sizes they use are scaled by TRAMLIX_BENCH_SCALE or --scale=F (default 1).
-inline int RunBenchmarks(int argc, char** argv, double& scale) {
-    if (const char* env = std::getenv("TRAMLIX_BENCH_SCALE")) scale = std::atof(env);
-    std::vector<char*> args;
-    for (int i = 0; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg.rfind("--scale=", 0) == 0)
-            scale = std::atof(arg.c_str() + 8);
-        else
-            args.push_back(argv[i]);
-    }
-    if (!(scale > 0)) scale = 1.0;
-    OffscreenByDefault();
-    int count = static_cast<int>(args.size());
-    QApplication app(count, args.data());
-    benchmark::Initialize(&count, args.data());
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
 
 }  // namespace bench

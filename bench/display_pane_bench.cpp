@@ -20,6 +20,7 @@
 #include <map>
 #include <string>
 
+#include "bench/bench_main.h"
 #include "qt/base/cp1252.h"
 #include "platform/text_buffer.h"
 #include "qt/display_pane/display_pane_widget.h"
@@ -261,13 +262,6 @@ const std::map<std::string, std::function<void()>>& Scenarios() {
     return all;
 }
 
-std::string Option(int argc, char** argv, const std::string& name) {
-    const std::string prefix = "--" + name + "=";
-    for (int i = 1; i < argc; ++i)
-        if (std::string(argv[i]).rfind(prefix, 0) == 0) return argv[i] + prefix.size();
-    return {};
-}
-
 // Runs each scenario in a child process, one after the other.
 int RunAll(int argc, char** argv) {
     QCoreApplication app(argc, argv);
@@ -289,13 +283,10 @@ int RunAll(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (const char* env = std::getenv("TRAMLIX_BENCH_SCALE")) g_scale = std::atof(env);
-    const std::string scale = Option(argc, argv, "scale");
-    if (!scale.empty()) g_scale = std::atof(scale.c_str());
-    if (!(g_scale > 0)) g_scale = 1.0;
-    const std::string scenario = Option(argc, argv, "scenario");
+    g_scale = bench::Scale(argc, argv);
+    const std::string scenario = bench::Option(argc, argv, "scenario");
     if (scenario.empty()) return RunAll(argc, argv);
-    if (!std::getenv("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::OffscreenByDefault();
     QApplication app(argc, argv);
     const auto found = Scenarios().find(scenario);
     if (found == Scenarios().end()) {

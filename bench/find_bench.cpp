@@ -164,4 +164,7 @@ BENCHMARK(BM_FindNoHitVsGrep)->DenseRange(0, 3)->UseManualTime()->Unit(benchmark
 BENCHMARK(BM_FindHitNearTheCaret)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(1000);
 BENCHMARK(BM_ClickAWord)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(1000);
 
-int main(int argc, char** argv) { return bench::RunBenchmarks(argc, argv, g_scale); }
+int main(int argc, char** argv) {
+    g_scale = bench::Scale(argc, argv);
+    return bench::RunBenchmarks(argc, argv);
+}

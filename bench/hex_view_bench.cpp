@@ -28,6 +28,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/bench_main.h"
 #include "qt/display_pane/display_pane_widget.h"
 #include "qt/kit/kit_button.h"
 #include "qt/services/message_loop_qt.h"
@@ -64,13 +65,6 @@ void AwaitFreedMemory() {
 }
 
 void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
-
-std::size_t Option(int argc, char** argv, const char* name, std::size_t fallback) {
-    const std::string prefix = std::string("--") + name + "=";
-    for (int i = 1; i < argc; ++i)
-        if (std::string(argv[i]).rfind(prefix, 0) == 0) return std::strtoull(argv[i] + prefix.size(), nullptr, 10);
-    return fallback;
-}
 
 std::string WriteRandomFile(const std::string& path, std::size_t bytes) {
     std::mt19937_64 random(12345);
@@ -132,10 +126,10 @@ double TimeSave(const std::string& path, std::string_view bytes) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::OffscreenByDefault();
     QApplication app(argc, argv);
-    const std::size_t mib = Option(argc, argv, "mib", 100);
-    const std::size_t saveMib = Option(argc, argv, "save-mib", 256);
+    const auto mib = static_cast<std::size_t>(bench::NumberOption(argc, argv, "mib", 100));
+    const auto saveMib = static_cast<std::size_t>(bench::NumberOption(argc, argv, "save-mib", 256));
 
     QTemporaryDir folder;
     const std::string file = WriteRandomFile(folder.filePath("random.bin").toStdString(), mib * kMiB);

@@ -35,6 +35,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/bench_main.h"
 #include "qt/window/window_builder.h"
 #include "tests/qt/pty_pair.h"
 #include "tests/qt/real_window.h"
@@ -379,30 +380,19 @@ void PrintFormat(const std::string& format, std::size_t mib, int runCount) {
                 complete ? "complete" : "WRONG");
 }
 
-std::string Option(int argc, char** argv, const std::string& name, std::string fallback) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg.rfind(name + "=", 0) == 0) return arg.substr(name.size() + 1);
-    }
-    return fallback;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    const char* envMib = std::getenv("TRAMLIX_BENCH_MIB");
-    const std::size_t mib =
-        std::max(1, std::atoi(Option(argc, argv, "--mib", envMib ? envMib : "64").c_str()));
-    const std::string only = Option(argc, argv, "--format", "");
+    const auto mib = static_cast<std::size_t>(bench::NumberOption(argc, argv, "mib", 64, "TRAMLIX_BENCH_MIB"));
+    const std::string only = bench::Option(argc, argv, "format");
 
-    if (argc > 1 && std::string(argv[1]) == "--child") {
-        if (!std::getenv("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (bench::HasFlag(argc, argv, "--child")) {
+        bench::OffscreenByDefault();
         QApplication app(argc, argv);
-        const bool windowOnly = argc > 2 && std::string(argv[2]) == "--window-only";
-        return RunChild(only, mib * kMiB, windowOnly);
+        return RunChild(only, mib * kMiB, bench::HasFlag(argc, argv, "--window-only"));
     }
 
-    const int runs = std::max(1, std::atoi(Option(argc, argv, "--runs", "3").c_str()));
+    const int runs = static_cast<int>(bench::NumberOption(argc, argv, "runs", 3));
     std::printf(
         "%zu MiB flooded into Port A through a pty, receive log on; %d runs of each format,\n"
         "rates and ratios their median, memory and blocks their worst. Rates in MiB/s of a\n"

@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/bench_main.h"
 #include "qt/serial/serial_object_qt.h"
 #include "tests/qt/pty_pair.h"
 
@@ -121,18 +122,11 @@ void BM_SerialObjectOnComm(benchmark::State& state) {
 BENCHMARK(BM_BareQSerialPortReader)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_SerialObjectOnComm)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
+// The two readers take turns, so that a busy moment of the machine does not
+// land on one of them only; the command line can override this.
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    // The two readers take turns, so that a busy moment of the machine does not
-    // land on one of them only; the command line can override this.
-    std::vector<char*> args(argv, argv + argc);
-    std::string interleave = "--benchmark_enable_random_interleaving=true";
-    std::string repetitions = "--benchmark_repetitions=6";
-    std::string aggregates = "--benchmark_report_aggregates_only=true";
-    args.insert(args.begin() + 1, {interleave.data(), repetitions.data(), aggregates.data()});
-    int count = static_cast<int>(args.size());
-    benchmark::Initialize(&count, args.data());
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::RunBenchmarks<QCoreApplication>(argc, argv,
+                                                  {"--benchmark_enable_random_interleaving=true",
+                                                   "--benchmark_repetitions=6",
+                                                   "--benchmark_report_aggregates_only=true"});
 }

@@ -178,4 +178,7 @@ BENCHMARK(BM_ClickWord16MiB)->DenseRange(0, 1)->UseManualTime()->Unit(benchmark:
 BENCHMARK(BM_Copy64MiB)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_Paste64MiB)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
-int main(int argc, char** argv) { return bench::RunBenchmarks(argc, argv, g_scale); }
+int main(int argc, char** argv) {
+    g_scale = bench::Scale(argc, argv);
+    return bench::RunBenchmarks(argc, argv);
+}
