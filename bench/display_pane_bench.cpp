@@ -21,7 +21,7 @@
 #include <string>
 
 #include "qt/base/cp1252.h"
-#include "platform/text_buffer.h"
+#include "pane_model/text_buffer.h"
 #include "qt/display_pane/display_pane_widget.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <climits>
 #include <new>
 
-#include "platform/text_buffer.h"
+#include "pane_model/text_buffer.h"
 #include "qt/base/cp1252.h"
 
 namespace tramlix::qt {

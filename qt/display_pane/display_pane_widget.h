@@ -5,8 +5,8 @@
 #include <string>
 
 #include "platform/display_pane.h"
-#include "platform/line_index.h"
-#include "platform/text_buffer.h"
+#include "pane_model/line_index.h"
+#include "pane_model/text_buffer.h"
 #include "qt/display_pane/display_pane_font.h"
 
 namespace tramlix::qt {

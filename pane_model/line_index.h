@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/row_starts.h"
+#include "pane_model/row_starts.h"
 
 namespace tramlix {
 

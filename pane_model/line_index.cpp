@@ -1,4 +1,4 @@
-#include "platform/line_index.h"
+#include "pane_model/line_index.h"
 
 #include <algorithm>
 #include <bit>
