@@ -20,8 +20,8 @@
 #include <map>
 #include <string>
 
-#include "qt/base/cp1252.h"
 #include "pane_model/text_buffer.h"
+#include "qt/base/cp1252.h"
 #include "qt/display_pane/display_pane_widget.h"
 
 namespace {
