@@ -21,8 +21,8 @@
 #include <string>
 
 #include "bench/bench_main.h"
+#include "pane_model/text_buffer.h"
 #include "qt/base/cp1252.h"
-#include "platform/text_buffer.h"
 #include "qt/display_pane/display_pane_widget.h"
 
 namespace {

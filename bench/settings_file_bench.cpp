@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/ini_file.h"
+#include "settings/ini_file.h"
 
 namespace {
 

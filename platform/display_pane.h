@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/text_buffer.h"
+#include "pane_model/text_buffer.h"
 
 namespace tramlix {
 

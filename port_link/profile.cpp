@@ -1,6 +1,6 @@
 #include "port_link/profile.h"
 
-#include "platform/ini_file.h"
+#include "settings/ini_file.h"
 
 namespace tramlix {
 

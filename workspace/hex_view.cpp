@@ -2,9 +2,9 @@
 #include <new>
 #include <string>
 
+#include "pane_model/text_buffer.h"
 #include "platform/errors.h"
 #include "platform/path_text.h"
-#include "platform/text_buffer.h"
 #include "workspace/hex_dump.h"
 #include "workspace/hex_file.h"
 #include "workspace/memory_room.h"

@@ -6,7 +6,7 @@
 #include <bitset>
 #include <string_view>
 
-#include "platform/line_index.h"
+#include "pane_model/line_index.h"
 
 namespace tramlix::qt {
 

@@ -15,28 +15,25 @@
 namespace tramlix::qt {
 namespace {
 
-enum class Motion { PrevChar, NextChar, PrevWord, NextWord, PrevRow, NextRow, PrevPage,
-                    NextPage, RowStart, RowEnd, TextStart, TextEnd };
-
 struct MotionKey {
     QKeySequence::StandardKey move;
     QKeySequence::StandardKey select;
-    Motion motion;
+    PaneMotion motion;
 };
 
 constexpr MotionKey kMotionKeys[] = {
-    {QKeySequence::MoveToPreviousChar, QKeySequence::SelectPreviousChar, Motion::PrevChar},
-    {QKeySequence::MoveToNextChar, QKeySequence::SelectNextChar, Motion::NextChar},
-    {QKeySequence::MoveToPreviousWord, QKeySequence::SelectPreviousWord, Motion::PrevWord},
-    {QKeySequence::MoveToNextWord, QKeySequence::SelectNextWord, Motion::NextWord},
-    {QKeySequence::MoveToPreviousLine, QKeySequence::SelectPreviousLine, Motion::PrevRow},
-    {QKeySequence::MoveToNextLine, QKeySequence::SelectNextLine, Motion::NextRow},
-    {QKeySequence::MoveToPreviousPage, QKeySequence::SelectPreviousPage, Motion::PrevPage},
-    {QKeySequence::MoveToNextPage, QKeySequence::SelectNextPage, Motion::NextPage},
-    {QKeySequence::MoveToStartOfLine, QKeySequence::SelectStartOfLine, Motion::RowStart},
-    {QKeySequence::MoveToEndOfLine, QKeySequence::SelectEndOfLine, Motion::RowEnd},
-    {QKeySequence::MoveToStartOfDocument, QKeySequence::SelectStartOfDocument, Motion::TextStart},
-    {QKeySequence::MoveToEndOfDocument, QKeySequence::SelectEndOfDocument, Motion::TextEnd},
+    {QKeySequence::MoveToPreviousChar, QKeySequence::SelectPreviousChar, PaneMotion::PrevChar},
+    {QKeySequence::MoveToNextChar, QKeySequence::SelectNextChar, PaneMotion::NextChar},
+    {QKeySequence::MoveToPreviousWord, QKeySequence::SelectPreviousWord, PaneMotion::PrevWord},
+    {QKeySequence::MoveToNextWord, QKeySequence::SelectNextWord, PaneMotion::NextWord},
+    {QKeySequence::MoveToPreviousLine, QKeySequence::SelectPreviousLine, PaneMotion::PrevRow},
+    {QKeySequence::MoveToNextLine, QKeySequence::SelectNextLine, PaneMotion::NextRow},
+    {QKeySequence::MoveToPreviousPage, QKeySequence::SelectPreviousPage, PaneMotion::PrevPage},
+    {QKeySequence::MoveToNextPage, QKeySequence::SelectNextPage, PaneMotion::NextPage},
+    {QKeySequence::MoveToStartOfLine, QKeySequence::SelectStartOfLine, PaneMotion::RowStart},
+    {QKeySequence::MoveToEndOfLine, QKeySequence::SelectEndOfLine, PaneMotion::RowEnd},
+    {QKeySequence::MoveToStartOfDocument, QKeySequence::SelectStartOfDocument, PaneMotion::TextStart},
+    {QKeySequence::MoveToEndOfDocument, QKeySequence::SelectEndOfDocument, PaneMotion::TextEnd},
 };
 
 bool IsTypedText(const QKeyEvent* event) {
@@ -82,85 +79,58 @@ bool DisplayPaneWidget::handleClipboardKey(QKeyEvent* event) {
         return true;
     }
     if (event->matches(QKeySequence::SelectAll)) {
-        anchor_ = 0;
-        moveCaret(text_.size(), true);
+        model_.selectAll();
+        caretMoved();
         return true;
     }
     if (event->matches(QKeySequence::Paste)) {
-        if (!locked_) replaceSelection(QStringToBytes(QGuiApplication::clipboard()->text()));
+        if (!model_.locked()) {
+            model_.paste(QStringToBytes(QGuiApplication::clipboard()->text()));
+            caretMoved();
+        }
         return true;
     }
     return false;
-}
-
-std::size_t DisplayPaneWidget::rowMotion(std::ptrdiff_t rows) const {
-    const auto row = static_cast<std::ptrdiff_t>(index_.rowOf(caret_));
-    const auto last = static_cast<std::ptrdiff_t>(index_.rowCount()) - 1;
-    const auto target = static_cast<std::size_t>(std::clamp<std::ptrdiff_t>(row + rows, 0, last));
-    return positionAtX(target, goalX_, true);
 }
 
 bool DisplayPaneWidget::handleMotionKey(QKeyEvent* event) {
     for (const MotionKey& key : kMotionKeys) {
         const bool extend = event->matches(key.select);
         if (!extend && !event->matches(key.move)) continue;
-        const bool vertical = key.motion == Motion::PrevRow || key.motion == Motion::NextRow ||
-                              key.motion == Motion::PrevPage || key.motion == Motion::NextPage;
-        const auto page = static_cast<std::ptrdiff_t>(visibleRows());
-        std::size_t row = 0;
-        if (vertical || key.motion == Motion::RowStart || key.motion == Motion::RowEnd) {
+        const bool paging = key.motion == PaneMotion::PrevPage || key.motion == PaneMotion::NextPage;
+        const bool byRow = paging || key.motion == PaneMotion::PrevRow ||
+                           key.motion == PaneMotion::NextRow || key.motion == PaneMotion::RowStart ||
+                           key.motion == PaneMotion::RowEnd;
+        const auto page = static_cast<std::size_t>(visibleRows());
+        if (byRow) {
             // The caret's row and a page or two beyond it (or the view) are
             // laid out for these, however far the layout has come.
-            layOutTo(caret_, 0);
-            row = index_.rowOf(caret_);
-            layOutTo(caret_, std::max(row, topRow()) + 2 * static_cast<std::size_t>(page));
-            if (vertical && !goalValid_) goalX_ = xOf(caret_);
+            layOutTo(model_.caret(), 0);
+            const std::size_t row = model_.rows().rowOf(model_.caret());
+            layOutTo(model_.caret(), std::max(row, topRow()) + 2 * page);
         }
-        std::size_t to = caret_;
-        switch (key.motion) {
-            case Motion::PrevChar: to = previousChar(caret_); break;
-            case Motion::NextChar: to = nextChar(caret_); break;
-            case Motion::PrevWord: to = previousWord(caret_); break;
-            case Motion::NextWord: to = nextWord(caret_); break;
-            case Motion::PrevRow: to = rowMotion(-1); break;
-            case Motion::NextRow: to = rowMotion(1); break;
-            case Motion::PrevPage: to = rowMotion(-page); break;
-            case Motion::NextPage: to = rowMotion(page); break;
-            case Motion::RowStart: to = index_.rowStart(row); break;
-            case Motion::RowEnd: to = index_.rowCaretEnd(text_, row); break;
-            case Motion::TextStart: to = 0; break;
-            case Motion::TextEnd: to = text_.size(); break;
-        }
-        if (key.motion == Motion::PrevPage || key.motion == Motion::NextPage) {
+        model_.move(key.motion, extend, page);
+        if (paging) {
             // The view moves with the caret by a page.
             QScrollBar* bar = verticalScrollBar();
-            const int step = key.motion == Motion::NextPage ? bar->pageStep() : -bar->pageStep();
+            const int step = key.motion == PaneMotion::NextPage ? bar->pageStep() : -bar->pageStep();
             bar->setValue(bar->value() + step);
         }
-        moveCaret(to, extend);
-        goalValid_ = vertical;
+        caretMoved();
         return true;
     }
     return false;
 }
 
 bool DisplayPaneWidget::handleEditKey(QKeyEvent* event) {
-    if (locked_) return false;
     const int key = event->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        replaceSelection("\r\n");
-    } else if (key == Qt::Key_Backspace || key == Qt::Key_Delete) {
-        if (selLength() == 0) {
-            anchor_ = key == Qt::Key_Backspace ? previousChar(caret_) : nextChar(caret_);
-        }
-        replaceSelection({});
-    } else if (IsTypedText(event)) {
-        replaceSelection(QStringToBytes(event->text()));
-    } else {
-        return false;
-    }
-    goalValid_ = false;
-    return true;
+    bool edited = false;
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) edited = model_.enter();
+    else if (key == Qt::Key_Backspace) edited = model_.backspace();
+    else if (key == Qt::Key_Delete) edited = model_.deleteForward();
+    else if (IsTypedText(event)) edited = model_.type(QStringToBytes(event->text()));
+    if (edited) caretMoved();
+    return edited;
 }
 
 }  // namespace tramlix::qt

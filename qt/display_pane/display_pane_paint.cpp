@@ -28,15 +28,16 @@ void DisplayPaneWidget::paintEvent(QPaintEvent* event) {
     const std::size_t top = topRow();
     const int first = std::max(0, event->rect().top() / height);
     for (std::size_t row = top + static_cast<std::size_t>(first);
-         row < index_.rowCount() && static_cast<int>(row - top) * height <= event->rect().bottom();
+         row < model_.rows().rowCount() && static_cast<int>(row - top) * height <= event->rect().bottom();
          ++row)
         paintRow(painter, row, static_cast<int>(row - top) * height);
     paintCaret(painter);
 }
 
 void DisplayPaneWidget::paintRow(QPainter& painter, std::size_t row, int y) const {
-    const std::size_t start = index_.rowStart(row);
-    const std::size_t end = index_.rowEnd(text_, row);
+    const std::string_view text = model_.text();
+    const std::size_t start = model_.rows().rowStart(row);
+    const std::size_t end = model_.rowEnd(row);
     const std::size_t selFrom = selStart();
     const std::size_t selTo = selFrom + selLength();
     const QPalette& pal = palette();
@@ -50,7 +51,7 @@ void DisplayPaneWidget::paintRow(QPainter& painter, std::size_t row, int y) cons
         std::size_t j = i;
         run.clear();
         while (j < end && (j >= selFrom && j < selTo) == selected) {
-            const auto b = static_cast<unsigned char>(text_[j]);
+            const auto b = static_cast<unsigned char>(text[j]);
             if (glyphs_.boxed[b] && j > i) break;
             width += glyphs_.advance[b];
             ++j;
@@ -68,19 +69,20 @@ void DisplayPaneWidget::paintRow(QPainter& painter, std::size_t row, int y) cons
         i = j;
     }
     // A selected line break shows as a little highlight after the row.
-    if (end < index_.rowLimit(row) && selFrom <= end && selTo > end)
-        painter.fillRect(QRectF(ToPixels(std::min(x, laidOutWidth_)), y,
+    if (end < model_.rows().rowLimit(row) && selFrom <= end && selTo > end)
+        painter.fillRect(QRectF(ToPixels(std::min(x, model_.rowWidth())), y,
                                 glyphs_.advance[' '] / qreal{kSubPixels}, height),
                          pal.color(QPalette::Highlight));
 }
 
 QRect DisplayPaneWidget::caretRect() const {
-    if (!index_.laidOut(caret_)) return {};  // below the rows laid out so far
-    const std::size_t row = index_.rowOf(caret_);
+    const std::size_t caret = model_.caret();
+    if (!model_.rows().laidOut(caret)) return {};  // below the rows laid out so far
+    const std::size_t row = model_.rows().rowOf(caret);
     const std::size_t top = topRow();
     if (row < top || row > top + static_cast<std::size_t>(visibleRows())) return {};
     // After blanks hanging past the edge, the caret waits at the edge.
-    const int x = static_cast<int>(ToPixels(std::min(xOf(caret_), laidOutWidth_)));
+    const int x = static_cast<int>(ToPixels(std::min(model_.xOf(caret), model_.rowWidth())));
     return {x, static_cast<int>(row - top) * glyphs_.lineHeight, 1, glyphs_.lineHeight};
 }
 
@@ -112,33 +114,12 @@ void DisplayPaneWidget::focusOutEvent(QFocusEvent* event) {
     viewport()->update(caretRect());
 }
 
-std::uint64_t DisplayPaneWidget::xOf(std::size_t position) const {
-    const std::size_t row = index_.rowOf(position);
-    std::uint64_t x = 0;
-    for (std::size_t i = index_.rowStart(row); i < position; ++i)
-        x += glyphs_.advance[static_cast<unsigned char>(text_[i])];
-    return x;
-}
-
-// Past the row's end, the caret goes before its line break or before a blank
-// it hangs past the edge, so that it stays in the row.
-std::size_t DisplayPaneWidget::positionAtX(std::size_t row, std::uint64_t x, bool nearest) const {
-    const std::size_t end = index_.rowCaretEnd(text_, row);
-    std::uint64_t left = 0;
-    for (std::size_t i = index_.rowStart(row); i < end; ++i) {
-        const std::uint64_t w = glyphs_.advance[static_cast<unsigned char>(text_[i])];
-        if (x < left + (nearest ? w / 2 : w)) return i;
-        left += w;
-    }
-    return end;
-}
-
 std::size_t DisplayPaneWidget::positionAt(QPoint point, bool nearest) const {
     const std::size_t top = topRow();
     const auto below = static_cast<std::size_t>(std::max(0, point.y()) / glyphs_.lineHeight);
-    const std::size_t row = std::min(top + below, index_.rowCount() - 1);
+    const std::size_t row = std::min(top + below, model_.rows().rowCount() - 1);
     const int x = std::max(0, point.x() - kTextMargin);
-    return positionAtX(row, std::uint64_t(x) * kSubPixels, nearest);
+    return model_.positionAtX(row, std::uint64_t(x) * kSubPixels, nearest);
 }
 
 // ---- mouse: the handlers hear a press first; Click follows the release.
@@ -158,8 +139,8 @@ void DisplayPaneWidget::mousePressEvent(QMouseEvent* event) {
     ensureRows();
     selecting_ = true;
     doubleClicked_ = false;
-    goalValid_ = false;
-    moveCaret(positionAt(at, true), event->modifiers() & Qt::ShiftModifier);
+    model_.placeCaret(positionAt(at, true), event->modifiers() & Qt::ShiftModifier);
+    caretMoved();
 }
 
 void DisplayPaneWidget::mouseMoveEvent(QMouseEvent* event) {
@@ -173,7 +154,7 @@ void DisplayPaneWidget::mouseMoveEvent(QMouseEvent* event) {
         bar->setValue(bar->value() + 1);
         at.setY(viewport()->height() - 1);
     }
-    caret_ = positionAt(at, true);
+    model_.moveCaret(positionAt(at, true), true);
     caretShown_ = true;
     viewport()->update();
 }
@@ -193,7 +174,8 @@ void DisplayPaneWidget::mouseDoubleClickEvent(QMouseEvent* event) {
     ensureRows();
     selecting_ = true;
     doubleClicked_ = true;
-    selectWordAt(positionAt(at, false));
+    model_.selectWordAt(positionAt(at, false));
+    caretMoved();
 }
 
 }  // namespace tramlix::qt

@@ -4,10 +4,8 @@
 #include <QScrollBar>
 #include <algorithm>
 #include <climits>
-#include <new>
 
-#include "platform/text_buffer.h"
-#include "qt/base/cp1252.h"
+#include "pane_model/text_buffer.h"
 
 namespace tramlix::qt {
 namespace {
@@ -41,49 +39,35 @@ DisplayPaneWidget::DisplayPaneWidget(QWidget* parent) : QAbstractScrollArea(pare
 }
 
 void DisplayPaneWidget::setText(std::string text) {
-    text_.assign(std::move(text));
+    model_.setText(std::move(text));
     textReplaced();
 }
 
 void DisplayPaneWidget::setText(TextBuffer text) {
-    text_ = std::move(text);
+    model_.setText(std::move(text));
     textReplaced();
 }
 
 void DisplayPaneWidget::textReplaced() {
-    markRowsStale(0);
-    anchor_ = caret_ = 0;
-    goalValid_ = false;
+    layoutTimer_.stop();
     caretPending_ = true;
     scheduleRefresh();
 }
 
 void DisplayPaneWidget::append(std::string_view bytes) {
     if (bytes.empty()) return;
-    const std::size_t at = text_.size();
-    text_.append(bytes);
-    rowsChanged(at, 0, bytes.size());
+    model_.append(bytes);
     scheduleRefresh();
 }
 
-std::size_t DisplayPaneWidget::selStart() const { return std::min(anchor_, caret_); }
-
-std::size_t DisplayPaneWidget::selLength() const {
-    return std::max(anchor_, caret_) - selStart();
-}
-
-std::string DisplayPaneWidget::selText() const { return text_.substr(selStart(), selLength()); }
-
 void DisplayPaneWidget::setSelStart(std::size_t position) {
-    anchor_ = caret_ = std::min(position, text_.size());
-    goalValid_ = false;
+    model_.setSelStart(position);
     caretPending_ = true;
     scheduleRefresh();
 }
 
 void DisplayPaneWidget::setSelLength(std::size_t length) {
-    anchor_ = selStart();
-    caret_ = anchor_ + std::min(length, text_.size() - anchor_);
+    model_.setSelLength(length);
     scheduleRefresh();
 }
 
@@ -117,7 +101,7 @@ void DisplayPaneWidget::applyFont() {
 
 // The position to keep at the top through a new layout.
 std::size_t DisplayPaneWidget::keptTop() const {
-    return rowsStale_ || topPending_ ? staleTop_ : index_.rowStart(topRow());
+    return model_.rowsStale() || topPending_ ? model_.staleTop() : model_.rows().rowStart(topRow());
 }
 
 int DisplayPaneWidget::textWidth() const { return std::max(0, viewport()->width() - 2 * kTextMargin); }
@@ -132,47 +116,42 @@ std::uint64_t DisplayPaneWidget::wrapWidth() const {
 // The rows are laid out anew when next needed, so that a font name, a size
 // and a new text in a row cost one layout.
 void DisplayPaneWidget::markRowsStale(std::size_t keepAtTop) {
-    rowsStale_ = true;
-    staleTop_ = keepAtTop;
+    model_.markRowsStale(keepAtTop);
     layoutTimer_.stop();
 }
 
 void DisplayPaneWidget::ensureRows() {
-    if (!rowsStale_) return;
-    rowsStale_ = false;
-    laidOutWidth_ = wrapWidth();
-    index_.setGeometry(glyphs_.advance, laidOutWidth_);
-    index_.startLayout();
+    if (!model_.rowsStale()) return;
+    model_.restartLayout(glyphs_.advance, wrapWidth());
     topPending_ = true;
     layOutSlice();
 }
 
 void DisplayPaneWidget::layOutSlice() {
-    if (rowsStale_) return;
-    const std::size_t before = index_.rowCount();
+    if (model_.rowsStale()) return;
+    const std::size_t before = model_.rows().rowCount();
     QElapsedTimer clock;
     clock.start();
-    while (!index_.layOutMore(text_, kLayoutStep) && clock.elapsed() < kLayoutSliceMs) {
+    while (!model_.layOutMore(kLayoutStep) && clock.elapsed() < kLayoutSliceMs) {
     }
     showLaidOut(before);
-    if (!index_.complete()) layoutTimer_.start();
+    if (!model_.rows().complete()) layoutTimer_.start();
 }
 
 // For what the user does at the caret: the rows up to `position` and at least
 // `rows` rows, laid out now.
 void DisplayPaneWidget::layOutTo(std::size_t position, std::size_t rows) {
     ensureRows();
-    const std::size_t before = index_.rowCount();
-    while (!index_.complete() && (!index_.laidOut(position) || index_.rowCount() <= rows))
-        index_.layOutMore(text_, kLayoutStep);
-    if (index_.rowCount() != before) showLaidOut(before);
+    const std::size_t before = model_.rows().rowCount();
+    model_.layOutTo(position, rows);
+    if (model_.rows().rowCount() != before) showLaidOut(before);
 }
 
 void DisplayPaneWidget::finishLayout() {
     ensureRows();
-    if (index_.complete()) return;
-    const std::size_t before = index_.rowCount();
-    index_.layOutMore(text_, text_.size());
+    if (model_.rows().complete()) return;
+    const std::size_t before = model_.rows().rowCount();
+    model_.finishLayout();
     layoutTimer_.stop();
     showLaidOut(before);
 }
@@ -190,12 +169,13 @@ void DisplayPaneWidget::showLaidOut(std::size_t rowsBefore) {
 // the caret is brought into view from the top, and when the caret is there
 // first, it has the last word.
 void DisplayPaneWidget::showPending() {
-    const bool caretReady = caretPending_ && index_.laidOut(caret_);
-    const std::size_t top = std::min(staleTop_, text_.size());
-    if (topPending_ && (caretReady || index_.laidOut(top))) {
+    const LineIndex& rows = model_.rows();
+    const bool caretReady = caretPending_ && rows.laidOut(model_.caret());
+    const std::size_t top = std::min(model_.staleTop(), model_.text().size());
+    if (topPending_ && (caretReady || rows.laidOut(top))) {
         topPending_ = false;
-        if (index_.laidOut(top))
-            verticalScrollBar()->setValue(static_cast<int>(std::min<std::size_t>(index_.rowOf(top), INT_MAX)));
+        if (rows.laidOut(top))
+            verticalScrollBar()->setValue(static_cast<int>(std::min<std::size_t>(rows.rowOf(top), INT_MAX)));
     }
     if (caretReady) {
         caretPending_ = false;
@@ -206,7 +186,7 @@ void DisplayPaneWidget::showPending() {
 void DisplayPaneWidget::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
     if (fitColumns_ > 0 && viewport()->width() != fittedFor_) applyFont();
-    if (!rowsStale_ && wrapWidth() != laidOutWidth_) markRowsStale(keptTop());
+    if (!model_.rowsStale() && wrapWidth() != model_.rowWidth()) markRowsStale(keptTop());
     refresh();
 }
 
@@ -225,7 +205,7 @@ void DisplayPaneWidget::refresh() {
 void DisplayPaneWidget::updateScrollRange() {
     QScrollBar* bar = verticalScrollBar();
     const auto page = static_cast<std::size_t>(visibleRows());
-    const std::size_t rows = index_.rowCount();
+    const std::size_t rows = model_.rows().rowCount();
     const std::size_t last = rows > page ? rows - page : 0;
     bar->setRange(0, static_cast<int>(std::min<std::size_t>(last, INT_MAX)));
     bar->setPageStep(static_cast<int>(page));
@@ -233,7 +213,7 @@ void DisplayPaneWidget::updateScrollRange() {
 }
 
 void DisplayPaneWidget::ensureCaretVisible() {
-    const std::size_t row = index_.rowOf(caret_);
+    const std::size_t row = model_.rows().rowOf(model_.caret());
     const std::size_t top = topRow();
     const auto page = static_cast<std::size_t>(visibleRows());
     QScrollBar* bar = verticalScrollBar();
@@ -248,75 +228,13 @@ int DisplayPaneWidget::visibleRows() const {
 
 std::size_t DisplayPaneWidget::topRow() const {
     const auto value = static_cast<std::size_t>(std::max(0, verticalScrollBar()->value()));
-    return std::min(value, index_.rowCount() - 1);
+    return std::min(value, model_.rows().rowCount() - 1);
 }
 
-// ---- editing and caret
-
-void DisplayPaneWidget::replaceSelection(std::string_view bytes) {
-    const std::size_t at = selStart();
-    const std::size_t removed = selLength();
-    text_.replace(at, removed, bytes);
-    rowsChanged(at, removed, bytes.size());
-    moveCaret(at + bytes.size(), false);
-}
-
-// The text has changed; the rows follow. Should memory run short for them, they
-// are laid out anew when next needed rather than left wrong.
-void DisplayPaneWidget::rowsChanged(std::size_t at, std::size_t removed, std::size_t added) {
-    if (rowsStale_) return;
-    try {
-        index_.replaced(text_, at, removed, added);
-    } catch (const std::bad_alloc&) {
-        markRowsStale(std::min(at, text_.size()));
-    }
-}
-
-void DisplayPaneWidget::moveCaret(std::size_t position, bool extend) {
-    caret_ = std::min(position, text_.size());
-    if (!extend) anchor_ = caret_;
+void DisplayPaneWidget::caretMoved() {
     caretPending_ = true;
     caretShown_ = true;
     refresh();
-}
-
-void DisplayPaneWidget::selectWordAt(std::size_t position) {
-    if (position >= text_.size()) return moveCaret(text_.size(), false);
-    std::size_t start = position;
-    std::size_t end = position + 1;
-    if (isWordByte(position)) {
-        while (start > 0 && isWordByte(start - 1)) --start;
-        while (end < text_.size() && isWordByte(end)) ++end;
-    }
-    anchor_ = start;
-    moveCaret(end, true);
-}
-
-std::size_t DisplayPaneWidget::previousChar(std::size_t position) const {
-    if (position >= 2 && text_.startsWithAt(position - 2, "\r\n")) return position - 2;
-    return position > 0 ? position - 1 : 0;
-}
-
-std::size_t DisplayPaneWidget::nextChar(std::size_t position) const {
-    if (text_.startsWithAt(position, "\r\n")) return position + 2;
-    return std::min(position + 1, text_.size());
-}
-
-bool DisplayPaneWidget::isWordByte(std::size_t position) const {
-    const QChar c = ByteToQChar(text_[position]);
-    return c.isLetterOrNumber() || c == QLatin1Char('_');
-}
-
-std::size_t DisplayPaneWidget::previousWord(std::size_t position) const {
-    while (position > 0 && !isWordByte(position - 1)) --position;
-    while (position > 0 && isWordByte(position - 1)) --position;
-    return position;
-}
-
-std::size_t DisplayPaneWidget::nextWord(std::size_t position) const {
-    while (position < text_.size() && isWordByte(position)) ++position;
-    while (position < text_.size() && !isWordByte(position)) ++position;
-    return position;
 }
 
 }  // namespace tramlix::qt

@@ -4,17 +4,19 @@
 #include <QTimer>
 #include <string>
 
+#include "pane_model/pane_model.h"
+#include "pane_model/text_buffer.h"
 #include "platform/display_pane.h"
-#include "platform/line_index.h"
-#include "platform/text_buffer.h"
 #include "qt/display_pane/display_pane_font.h"
 
 namespace tramlix::qt {
 
-// The display pane on Qt: a byte buffer with an index of row starts, so that
-// appending costs the new bytes and painting costs the visible rows, whatever
-// the size of the text. Changes made by the program are shown at most about
-// 60 times a second; what the user does is shown at once. A new text (or a new
+// The display pane on Qt: it draws its model (pane_model/), which holds the
+// text, rows, caret and selection, and turns the user's keys and mouse into
+// the model's moves and edits. Appending costs the new bytes and painting
+// costs the visible rows, whatever the size of the text. Changes made by the
+// program are shown at most about 60 times a second; what the user does is
+// shown at once. A new text (or a new
 // width or font) is laid out from the top a few milliseconds at a time between
 // the event loop's turns: the top shows at once, the scroll range grows, and
 // the caret or top wanted further down is brought into view when reached.
@@ -23,30 +25,30 @@ class DisplayPaneWidget : public QAbstractScrollArea, public DisplayPane {
 public:
     explicit DisplayPaneWidget(QWidget* parent = nullptr);
 
-    std::string_view text() const override { return text_.view(); }
+    std::string_view text() const override { return model_.text(); }
     void setText(std::string text) override;
     void setText(TextBuffer text) override;
     void append(std::string_view bytes) override;
-    std::size_t selStart() const override;
+    std::size_t selStart() const override { return model_.selStart(); }
     void setSelStart(std::size_t position) override;
     void setSelLength(std::size_t length) override;
-    std::size_t selLength() const override;
-    std::string selText() const override;
+    std::size_t selLength() const override { return model_.selLength(); }
+    std::string selText() const override { return model_.selText(); }
     void setSelFontSize(int points) override;
     void setFontName(std::string_view name) override;
     void setFitColumns(std::size_t columns) override;
-    void setLocked(bool locked) override { locked_ = locked; }
-    bool locked() const override { return locked_; }
+    void setLocked(bool locked) override { model_.setLocked(locked); }
+    bool locked() const override { return model_.locked(); }
     void setFocus() override;
 
     const QFont& paneFont() const { return font_; }
     // All the rows, laid out now if they are not yet.
     std::size_t rowCount() {
         finishLayout();
-        return index_.rowCount();
+        return model_.rows().rowCount();
     }
     // Rows wait to be laid out.
-    bool layingOut() const { return rowsStale_ || !index_.complete(); }
+    bool layingOut() const { return model_.rowsStale() || !model_.rows().complete(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -79,39 +81,23 @@ private:
     void ensureCaretVisible();
     int visibleRows() const;
     std::size_t topRow() const;
-
-    // Editing and caret (display_pane_widget.cpp).
-    void replaceSelection(std::string_view bytes);
-    void rowsChanged(std::size_t at, std::size_t removed, std::size_t added);
-    void reportMouseDown(const QMouseEvent* event);
-    void moveCaret(std::size_t position, bool extend);
-    void selectWordAt(std::size_t position);
-    std::size_t previousChar(std::size_t position) const;
-    std::size_t nextChar(std::size_t position) const;
-    std::size_t previousWord(std::size_t position) const;
-    std::size_t nextWord(std::size_t position) const;
-    bool isWordByte(std::size_t position) const;
+    // The caret has moved at the user's hand: shown, and brought into view.
+    void caretMoved();
 
     // Keys (display_pane_keys.cpp).
     bool handleClipboardKey(QKeyEvent* event);
     bool handleMotionKey(QKeyEvent* event);
     bool handleEditKey(QKeyEvent* event);
-    std::size_t rowMotion(std::ptrdiff_t rows) const;
 
     // Geometry and painting (display_pane_paint.cpp).
     void paintRow(QPainter& painter, std::size_t row, int y) const;
     void paintCaret(QPainter& painter) const;
     QRect caretRect() const;
-    std::uint64_t xOf(std::size_t position) const;  // in 1/64 pixel from the row's start
-    std::size_t positionAtX(std::size_t row, std::uint64_t x, bool nearest) const;
     std::size_t positionAt(QPoint point, bool nearest) const;
+    void reportMouseDown(const QMouseEvent* event);
     void blink();
 
-    TextBuffer text_;
-    LineIndex index_;
-    std::size_t anchor_ = 0;  // the fixed end of the selection
-    std::size_t caret_ = 0;   // the moving end
-    bool locked_ = true;
+    PaneModel model_;
 
     std::string fontName_ = "MS Sans Serif";
     qreal fontPoints_ = 8.25;
@@ -119,10 +105,7 @@ private:
     int fittedFor_ = -1;  // the viewport width the font was fitted to
     QFont font_;
     PaneGlyphs glyphs_;
-    std::uint64_t laidOutWidth_ = 0;
-    bool rowsStale_ = false;     // index_ waits for a rebuild
-    std::size_t staleTop_ = 0;   // the position to show at the top after it
-    bool topPending_ = false;    // staleTop_ waits for its row
+    bool topPending_ = false;    // the model's staleTop() waits for its row
 
     QTimer refreshTimer_;
     QTimer layoutTimer_;
@@ -131,8 +114,6 @@ private:
     bool caretShown_ = true;
     bool selecting_ = false;     // the left button is down
     bool doubleClicked_ = false; // its release ends a double-click, which raises no Click
-    std::uint64_t goalX_ = 0;    // where Up and Down aim, in 1/64 pixel
-    bool goalValid_ = false;
 };
 
 }  // namespace tramlix::qt

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/ini_file.h"
+#include "settings/ini_file.h"
 #include "tests/e2e/program.h"
 #include "tests/e2e/vnc_client.h"
 

@@ -5,30 +5,32 @@
 #include <string>
 #include <string_view>
 
+#include "pane_model/pane_model.h"
 #include "platform/display_pane.h"
 
 namespace tramlix::test {
 
-// The display pane as a plain string with a caret and a selection. The
-// caret stays put when text is appended and goes to 0 when text is written.
+// The display pane's model without its drawing: text, caret, selection, lock
+// and the pane's own Enter are the real pane's. The caret stays put when text
+// is appended and goes to 0 when text is written.
 class FakeDisplayPane : public DisplayPane {
 public:
-    std::string_view text() const override { return text_; }
+    std::string_view text() const override { return model_.text(); }
     void setText(std::string text) override;
     void setText(TextBuffer text) override;
-    void append(std::string_view bytes) override { text_.append(bytes); }
+    void append(std::string_view bytes) override { model_.append(bytes); }
 
-    std::size_t selStart() const override { return start_; }
-    void setSelStart(std::size_t position) override;
-    void setSelLength(std::size_t length) override;
-    std::size_t selLength() const override { return length_; }
-    std::string selText() const override { return text_.substr(start_, length_); }
+    std::size_t selStart() const override { return model_.selStart(); }
+    void setSelStart(std::size_t position) override { model_.setSelStart(position); }
+    void setSelLength(std::size_t length) override { model_.setSelLength(length); }
+    std::size_t selLength() const override { return model_.selLength(); }
+    std::string selText() const override { return model_.selText(); }
 
     void setSelFontSize(int points) override { fontSize = points; }
     void setFontName(std::string_view name) override { fontName = name; }
     void setFitColumns(std::size_t columns) override { fitColumns = columns; }
-    void setLocked(bool locked) override { locked_ = locked; }
-    bool locked() const override { return locked_; }
+    void setLocked(bool locked) override { model_.setLocked(locked); }
+    bool locked() const override { return model_.locked(); }
     void setFocus() override { focused = true; }
 
     // What the user does: each fires the event as the real pane does.
@@ -48,10 +50,7 @@ public:
     std::optional<std::size_t> bufferCapacity;
 
 private:
-    std::string text_;
-    std::size_t start_ = 0;
-    std::size_t length_ = 0;
-    bool locked_ = true;
+    PaneModel model_;
 };
 
 }  // namespace tramlix::test

@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "platform/ini_file.h"
+#include "settings/ini_file.h"
 #include "tests/fakes/temp_folder.h"
 
 namespace tramlix {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/line_index.h"
-#include "platform/row_starts.h"
+#include "pane_model/line_index.h"
+#include "pane_model/row_starts.h"
 
 namespace tramlix {
 namespace {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/text_buffer.h"
+#include "pane_model/text_buffer.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define TRAMLIX_TEST_ASAN 1

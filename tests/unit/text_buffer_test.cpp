@@ -3,7 +3,7 @@
 #include <random>
 #include <string>
 
-#include "platform/text_buffer.h"
+#include "pane_model/text_buffer.h"
 
 namespace tramlix {
 namespace {

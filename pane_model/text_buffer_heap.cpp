@@ -20,7 +20,7 @@
 #define TRAMLIX_VALGRIND 1
 #endif
 
-#include "platform/text_buffer.h"
+#include "pane_model/text_buffer.h"
 
 namespace tramlix {
 

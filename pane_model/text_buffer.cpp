@@ -1,6 +1,6 @@
-#include "platform/text_buffer.h"
+#include "pane_model/text_buffer.h"
 
-#include "platform/text_buffer_warmer.h"
+#include "pane_model/text_buffer_warmer.h"
 
 #include <algorithm>
 #include <cstring>

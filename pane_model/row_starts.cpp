@@ -1,11 +1,11 @@
-#include "platform/row_starts.h"
+#include "pane_model/row_starts.h"
 
 #include <algorithm>
 #include <cstring>
 #include <new>
 #include <utility>
 
-#include "platform/text_buffer.h"
+#include "pane_model/text_buffer.h"
 
 namespace tramlix {
 namespace {

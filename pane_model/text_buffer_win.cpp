@@ -1,5 +1,5 @@
-#include "platform/text_buffer.h"
-#include "platform/text_buffer_warmer.h"
+#include "pane_model/text_buffer.h"
+#include "pane_model/text_buffer_warmer.h"
 
 namespace tramlix {
 

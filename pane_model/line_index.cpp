@@ -1,4 +1,4 @@
-#include "platform/line_index.h"
+#include "pane_model/line_index.h"
 
 #include <algorithm>
 #include <bit>
@@ -75,6 +75,7 @@ void LineIndex::setGeometry(const Advances& advances, std::uint64_t rowWidth) {
     // A line break is wider than a row and still fits the tables.
     rowWidth_ = std::min<std::uint64_t>(rowWidth, UINT32_MAX - 1);
     const auto breakWidth = static_cast<std::uint32_t>(rowWidth_ + 1);
+    advances_ = advances;
     std::copy(advances.begin(), advances.end(), measure_.begin());
     measure_['\r'] = measure_['\n'] = breakWidth;
     bool even = true;  // line breaks are never measured

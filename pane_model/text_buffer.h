@@ -6,7 +6,7 @@
 #include <string_view>
 #include <thread>
 
-#include "platform/text_buffer_warmer.h"
+#include "pane_model/text_buffer_warmer.h"
 
 namespace tramlix {
 

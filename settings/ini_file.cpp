@@ -1,4 +1,4 @@
-#include "platform/ini_file.h"
+#include "settings/ini_file.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/ini_lines.h"
+#include "settings/ini_lines.h"
 
 namespace tramlix {
 namespace {

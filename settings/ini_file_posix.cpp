@@ -4,7 +4,7 @@
 
 #include <cstddef>
 
-#include "platform/ini_file.h"
+#include "settings/ini_file.h"
 
 namespace tramlix::ini_detail {
 namespace {

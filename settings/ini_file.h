@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/ini_snapshot.h"
+#include "settings/ini_snapshot.h"
 
 // The settings file, read and written one key at a time like the Windows
 // private-profile functions: "[section]" headers, "key=value" lines, section and key

@@ -1,9 +1,9 @@
-#include "platform/ini_snapshot.h"
+#include "settings/ini_snapshot.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "platform/ini_lines.h"
+#include "settings/ini_lines.h"
 
 namespace tramlix::ini_detail {
 namespace {

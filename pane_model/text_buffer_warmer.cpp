@@ -1,4 +1,4 @@
-#include "platform/text_buffer_warmer.h"
+#include "pane_model/text_buffer_warmer.h"
 
 #include <algorithm>
 #include <mutex>

@@ -1,4 +1,4 @@
-#include "platform/ini_file.h"
+#include "settings/ini_file.h"
 
 #include <algorithm>
 #include <cstddef>

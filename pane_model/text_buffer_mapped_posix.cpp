@@ -6,7 +6,7 @@
 #include <cstring>
 #include <new>
 
-#include "platform/text_buffer.h"
+#include "pane_model/text_buffer.h"
 
 namespace tramlix {
 namespace {

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/row_starts.h"
+#include "pane_model/row_starts.h"
 
 namespace tramlix {
 
@@ -35,6 +35,8 @@ public:
 
     // Takes effect at the next rebuild or layout. Rows are at most 2^32 - 2 wide.
     void setGeometry(const Advances& advances, std::uint64_t rowWidth);
+    // As given: a line break's own width included.
+    const Advances& advances() const { return advances_; }
     void rebuild(std::string_view text);
     // Forgets every row; layOutMore then lays the text out from the top.
     void startLayout();
@@ -74,6 +76,7 @@ private:
     void push(std::size_t start, std::size_t textSize);
     void finish(std::string_view text);
 
+    Advances advances_{};
     std::array<std::uint32_t, 256> measure_{};  // the advances; line breaks wider than a row
     // Widths of byte pairs for proportional advances, indexed by the two bytes
     // either way round; any pair wider than a row as wide as a line break.

@@ -1,4 +1,4 @@
-#include "platform/ini_lines.h"
+#include "settings/ini_lines.h"
 
 #include <algorithm>
 
