@@ -1,5 +1,7 @@
 #include "port_link/numbers.h"
 
+#include "settings/trim.h"
+
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -7,13 +9,6 @@
 
 namespace tramlix {
 namespace {
-
-std::string_view Trim(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return {};
-    const auto last = text.find_last_not_of(" \t");
-    return text.substr(first, last - first + 1);
-}
 
 template <typename T>
 std::optional<T> Whole(std::string_view text) {

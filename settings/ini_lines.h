@@ -5,14 +5,13 @@
 #include <string>
 #include <string_view>
 
+#include "settings/trim.h"
+
 // How one line of the settings file reads: shared by the reader and the writer so
 // that both see the same sections and keys.
 namespace tramlix::ini_detail {
 
 inline constexpr std::size_t kMaxValue = 254;  // the caller's buffer of 255 less its NUL
-
-// Without leading and trailing blanks and tabs.
-std::string_view Trim(std::string_view s);
 
 // Equal without regard to ASCII case.
 bool SameName(std::string_view a, std::string_view b);

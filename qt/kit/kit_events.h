@@ -2,13 +2,9 @@
 
 #include <Qt>
 
-class QWidget;
-
-// What the kit controls add to qt/key_codes.h: positions in twips and which
-// focus arrivals count as the focus entering a control.
+// What the kit controls add to qt/key_codes.h: which focus arrivals count as
+// the focus entering a control.
 namespace tramlix::qt {
-
-int PixelsToTwips(int pixels, const QWidget* widget);
 
 // Tells the focus entering a control from the focus merely coming back to it
 // after the window was inactive or a popup menu was open. Coming back is no

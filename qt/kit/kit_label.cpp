@@ -6,6 +6,7 @@
 #include <utility>
 #include <algorithm>
 
+#include "qt/base/twips.h"
 #include "qt/base/cp1252.h"
 #include "qt/base/key_codes.h"
 #include "qt/kit/kit_events.h"

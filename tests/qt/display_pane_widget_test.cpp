@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/keys.h"
+#include "qt/base/twips.h"
 #include "qt/display_pane/display_pane_widget.h"
 #include "qt/kit/kit_events.h"
 
