@@ -10,7 +10,6 @@
 #include <QWidget>
 
 #include <cstddef>
-#include <string>
 
 #include "qt/kit/kit_check_button.h"
 #include "qt/kit/kit_combo_box.h"
@@ -18,6 +17,7 @@
 #include "qt/kit/kit_menu.h"
 #include "qt/kit/kit_text_box.h"
 #include "tests/fakes/fake_controls.h"
+#include "tests/qt/rig_names.h"
 
 namespace tramlix::test {
 
@@ -89,14 +89,6 @@ struct KitMenuItemRig {
     static constexpr const char* kName = "KitMenuItem";
     qt::KitMenuItem control{QStringLiteral("Dual Port")};
     void choose() { control.trigger(); }
-};
-
-// Names a typed suite's cases after their rig.
-struct RigNames {
-    template <class Rig>
-    static std::string GetName(int) {
-        return Rig::kName;
-    }
 };
 
 }  // namespace tramlix::test

@@ -198,7 +198,8 @@ TYPED_TEST(SerialContract, EachSetterTakesItsRange) {
     for (const Setter& setter : setters) {
         for (const int v : setter.good) EXPECT_NO_THROW(setter.set(v)) << setter.name << " " << v;
         for (const int v : setter.bad)
-            EXPECT_EQ(ThrownKind([&] { setter.set(v); }), ErrorKind::RefusedSetting) << setter.name << " " << v;
+            EXPECT_EQ(ThrownKind([&] { setter.set(v); }), ErrorKind::RefusedSetting)
+                << setter.name << " " << v;
     }
 }
 
