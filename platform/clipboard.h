@@ -5,7 +5,8 @@
 
 // The system clipboard's text. Texts are byte strings (Windows-1252); the
 // platform converts. Either call throws PlatformError when the clipboard can't
-// be used (for example while another program holds it open).
+// be used: Busy while another program holds it open, Missing when the system
+// has none.
 namespace tramlix {
 
 class Clipboard {

@@ -5,7 +5,8 @@
 namespace tramlix {
 
 // The default printer. The first line starts a document; EndDoc hands it to the
-// printer. Every refusal (no printer, a failing job) throws PlatformError.
+// printer. Every refusal throws PlatformError: Missing when there is no
+// printer, General when a job fails.
 class Printer {
 public:
     virtual ~Printer() = default;

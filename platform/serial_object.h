@@ -20,7 +20,10 @@ inline constexpr int RxParity = 1009;   // parity error
 }  // namespace comm_event
 
 // One serial port, driven the way the logic expects of it. Every operation that
-// the platform refuses throws PlatformError; nothing fails silently.
+// the platform refuses throws PlatformError; nothing fails silently. A value
+// out of range or refused by the device is RefusedSetting; an operation that
+// needs an open port is PortClosed on a closed one, DeviceGone once the device
+// has gone away; a read or write that fails is InputOutput.
 //
 // Destroying the object closes its port, so that a new object can open the same
 // port number at once.
@@ -45,8 +48,10 @@ public:
     // 1: input() gives the received bytes unchanged (0, text, gives the same bytes).
     virtual void setInputMode(int mode) = 0;
 
-    // true opens (missing, busy or non-serial devices throw, and so does an object
-    // that is open already), false closes (closing a closed object does nothing).
+    // true opens (a missing or non-serial device throws Missing, one held by
+    // another object or program Busy, and so does an object that is open
+    // already; a device this user may not open NoPermission), false closes
+    // (closing a closed object does nothing).
     virtual void setPortOpen(bool open) = 0;
     // False again once the device has gone away (unplugged, hung up) and the
     // events of what it sent before that have been delivered.

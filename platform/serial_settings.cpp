@@ -20,7 +20,8 @@ std::vector<std::string_view> SplitFields(std::string_view text) {
 }
 
 [[noreturn]] void Refuse(std::string_view text, std::string_view why) {
-    throw PlatformError("Invalid port settings \"" + std::string(text) + "\": " + std::string(why));
+    throw PlatformError(ErrorKind::RefusedSetting,
+                        "Invalid port settings \"" + std::string(text) + "\": " + std::string(why));
 }
 
 std::int32_t ParseBaudRate(std::string_view field, std::string_view text) {
@@ -59,8 +60,9 @@ StopBits ParseStopBits(std::string_view field, std::string_view text) {
 
 void RequireRange(int value, int low, int high, const char* what) {
     if (value < low || value > high)
-        throw PlatformError(std::string("Invalid ") + what + " " + std::to_string(value) +
-                            ": expected " + std::to_string(low) + " to " + std::to_string(high));
+        throw PlatformError(ErrorKind::RefusedSetting,
+                            std::string("Invalid ") + what + " " + std::to_string(value) + ": expected " +
+                                std::to_string(low) + " to " + std::to_string(high));
 }
 
 }  // namespace
@@ -89,8 +91,9 @@ void CheckInputMode(int mode) { RequireRange(mode, 0, 1, "input mode"); }
 
 void CheckInBufferCount(int count) {
     if (count != 0)
-        throw PlatformError("Invalid waiting-byte count " + std::to_string(count) +
-                            ": only 0 (discard) is possible");
+        throw PlatformError(ErrorKind::RefusedSetting,
+                            "Invalid waiting-byte count " + std::to_string(count) +
+                                ": only 0 (discard) is possible");
 }
 
 }  // namespace tramlix

@@ -22,15 +22,15 @@ struct SerialSettings {
 
 // "baud,parity,databits,stopbits": baud a positive whole number, parity one of
 // n e o m s (either case), data bits 5 to 8, stop bits 1, 1.5 or 2. Throws
-// PlatformError for anything else.
+// PlatformError of kind RefusedSetting for anything else.
 SerialSettings ParseSerialSettings(std::string_view text);
 
 // A UART sends 1.5 stop bits only on 5-bit frames; a device refuses the rest
 // when the port opens (or at once on an open port).
 bool FrameIsSendable(const SerialSettings& settings);
 
-// The range of each setter; each throws PlatformError naming the value and the
-// range.
+// The range of each setter; each throws PlatformError (RefusedSetting) naming
+// the value and the range.
 void CheckHandshaking(std::int32_t mode);  // 0 to 3
 void CheckCommPort(int number);            // 1 to 32767
 void CheckRThreshold(int threshold);       // 0 to 32767

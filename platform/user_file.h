@@ -10,7 +10,9 @@ namespace tramlix {
 // A file that the user named in a file dialog, which can be anything: opening
 // never waits (a FIFO without a writer would hold the window's thread), and
 // what is not a regular file or a block device is refused. Every failure throws
-// PlatformError whose text is the reason alone, the system's where it has one.
+// PlatformError whose text is the reason alone, the system's where it has one;
+// its kind is the opening's (OpeningErrorKind), or InputOutput for a read,
+// write or close.
 class UserFile {
 public:
     // Read only, for raw bytes.

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <system_error>
 #include <utility>
 
 #include "platform/error_text.h"
@@ -12,18 +13,23 @@
 namespace tramlix {
 namespace {
 
-[[noreturn]] void Fail(int error) { throw PlatformError(ErrorText(error)); }
+// An opening says what stood in its way; a read or write that fails is one
+// of input or output, whatever the reason.
+[[noreturn]] void Fail(int error, ErrorKind kind) { throw PlatformError(kind, ErrorText(error)); }
+[[noreturn]] void FailToOpen(int error) {
+    Fail(error, OpeningErrorKind(std::error_code(error, std::generic_category())));
+}
 
 // Only files hold still: a FIFO, a terminal or a socket is refused.
 void RequireUsable(mode_t mode) {
     if (S_ISREG(mode) || S_ISBLK(mode)) return;
-    if (S_ISDIR(mode)) Fail(EISDIR);
-    throw PlatformError("Not a regular file");
+    if (S_ISDIR(mode)) FailToOpen(EISDIR);
+    throw PlatformError(ErrorKind::General, "Not a regular file");
 }
 
 struct stat StatusOf(int fd) {
     struct stat st {};
-    if (::fstat(fd, &st) != 0) Fail(errno);
+    if (::fstat(fd, &st) != 0) FailToOpen(errno);
     return st;
 }
 
@@ -31,12 +37,12 @@ struct stat StatusOf(int fd) {
 // as usual.
 void WaitFromNowOn(int fd) {
     const int flags = ::fcntl(fd, F_GETFL);
-    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) Fail(errno);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) FailToOpen(errno);
 }
 
 std::uint64_t LengthOf(int fd) {
     const off_t end = ::lseek(fd, 0, SEEK_END);
-    if (end < 0 || ::lseek(fd, 0, SEEK_SET) != 0) Fail(errno);
+    if (end < 0 || ::lseek(fd, 0, SEEK_SET) != 0) FailToOpen(errno);
     return static_cast<std::uint64_t>(end);
 }
 
@@ -44,7 +50,7 @@ std::uint64_t LengthOf(int fd) {
 
 UserFile UserFile::OpenToRead(const std::filesystem::path& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) Fail(errno);
+    if (fd < 0) FailToOpen(errno);
     UserFile file(fd, path);
     RequireUsable(StatusOf(fd).st_mode);
     WaitFromNowOn(fd);
@@ -64,7 +70,7 @@ UserFile UserFile::OpenToAppend(const std::filesystem::path& path) {
         fd = ::open(path.c_str(), kFlags | O_CREAT | O_EXCL, 0666);
         created = fd >= 0;
     }
-    if (fd < 0) Fail(errno);
+    if (fd < 0) FailToOpen(errno);
     UserFile file(fd, path);
     file.created_ = created;
     try {
@@ -104,7 +110,7 @@ std::size_t UserFile::Read(char* into, std::size_t size) {
     while (done < size) {
         const ssize_t n = ::read(static_cast<int>(handle_), into + done, size - done);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) Fail(errno);
+        if (n < 0) Fail(errno, ErrorKind::InputOutput);
         if (n == 0) break;
         done += static_cast<std::size_t>(n);
     }
@@ -115,7 +121,7 @@ void UserFile::Write(std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t n = ::write(static_cast<int>(handle_), bytes.data(), bytes.size());
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) Fail(n < 0 ? errno : EIO);
+        if (n <= 0) Fail(n < 0 ? errno : EIO, ErrorKind::InputOutput);
         bytes.remove_prefix(static_cast<std::size_t>(n));
     }
 }
@@ -124,7 +130,7 @@ void UserFile::Close() {
     if (handle_ < 0) return;
     // The descriptor is gone whatever close answers.
     const int fd = static_cast<int>(std::exchange(handle_, -1));
-    if (::close(fd) != 0 && errno != EINTR) Fail(errno);
+    if (::close(fd) != 0 && errno != EINTR) Fail(errno, ErrorKind::InputOutput);
 }
 
 void UserFile::CloseQuietly() noexcept {

@@ -13,9 +13,13 @@
 namespace tramlix {
 namespace {
 
-// The system's messages come in the program's own code page.
-[[noreturn]] void Fail(DWORD error) {
-    throw PlatformError(std::system_category().message(static_cast<int>(error)));
+// The system's messages come in the program's own code page. An opening says
+// what stood in its way; a read or write that fails is one of input or output.
+[[noreturn]] void Fail(DWORD error, ErrorKind kind) {
+    throw PlatformError(kind, std::system_category().message(static_cast<int>(error)));
+}
+[[noreturn]] void FailToOpen(DWORD error) {
+    Fail(error, OpeningErrorKind(std::error_code(static_cast<int>(error), std::system_category())));
 }
 
 HANDLE AsHandle(std::intptr_t handle) { return reinterpret_cast<HANDLE>(handle); }
@@ -24,9 +28,9 @@ HANDLE AsHandle(std::intptr_t handle) { return reinterpret_cast<HANDLE>(handle);
 // pipe's name never waits for its server.
 std::uint64_t RequireDiskFile(HANDLE h) {
     BY_HANDLE_FILE_INFORMATION info{};
-    if (::GetFileType(h) != FILE_TYPE_DISK) throw PlatformError("Not a regular file");
-    if (!::GetFileInformationByHandle(h, &info)) Fail(::GetLastError());
-    if (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) Fail(ERROR_DIRECTORY);
+    if (::GetFileType(h) != FILE_TYPE_DISK) throw PlatformError(ErrorKind::General, "Not a regular file");
+    if (!::GetFileInformationByHandle(h, &info)) FailToOpen(::GetLastError());
+    if (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) FailToOpen(ERROR_DIRECTORY);
     return (std::uint64_t{info.nFileSizeHigh} << 32) | info.nFileSizeLow;
 }
 
@@ -35,7 +39,7 @@ std::uint64_t RequireDiskFile(HANDLE h) {
 UserFile UserFile::OpenToRead(const std::filesystem::path& path) {
     const HANDLE h = ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                    OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
-    if (h == INVALID_HANDLE_VALUE) Fail(::GetLastError());
+    if (h == INVALID_HANDLE_VALUE) FailToOpen(::GetLastError());
     UserFile file(reinterpret_cast<std::intptr_t>(h), path);
     file.length_ = RequireDiskFile(h);
     return file;
@@ -50,7 +54,7 @@ UserFile UserFile::OpenToAppend(const std::filesystem::path& path) {
                           FILE_ATTRIBUTE_NORMAL, nullptr);
         created = h != INVALID_HANDLE_VALUE;
     }
-    if (h == INVALID_HANDLE_VALUE) Fail(::GetLastError());
+    if (h == INVALID_HANDLE_VALUE) FailToOpen(::GetLastError());
     UserFile file(reinterpret_cast<std::intptr_t>(h), path);
     file.created_ = created;
     try {
@@ -87,7 +91,8 @@ std::size_t UserFile::Read(char* into, std::size_t size) {
     while (done < size) {
         const auto chunk = static_cast<DWORD>(std::min<std::size_t>(size - done, std::size_t{1} << 30));
         DWORD got = 0;
-        if (!::ReadFile(AsHandle(handle_), into + done, chunk, &got, nullptr)) Fail(::GetLastError());
+        if (!::ReadFile(AsHandle(handle_), into + done, chunk, &got, nullptr))
+            Fail(::GetLastError(), ErrorKind::InputOutput);
         if (got == 0) break;
         done += got;
     }
@@ -98,15 +103,16 @@ void UserFile::Write(std::string_view bytes) {
     while (!bytes.empty()) {
         const auto chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), std::size_t{1} << 30));
         DWORD wrote = 0;
-        if (!::WriteFile(AsHandle(handle_), bytes.data(), chunk, &wrote, nullptr)) Fail(::GetLastError());
-        if (wrote == 0) Fail(ERROR_WRITE_FAULT);
+        if (!::WriteFile(AsHandle(handle_), bytes.data(), chunk, &wrote, nullptr))
+            Fail(::GetLastError(), ErrorKind::InputOutput);
+        if (wrote == 0) Fail(ERROR_WRITE_FAULT, ErrorKind::InputOutput);
         bytes.remove_prefix(wrote);
     }
 }
 
 void UserFile::Close() {
     if (handle_ == -1) return;
-    if (!::CloseHandle(AsHandle(std::exchange(handle_, -1)))) Fail(::GetLastError());
+    if (!::CloseHandle(AsHandle(std::exchange(handle_, -1)))) Fail(::GetLastError(), ErrorKind::InputOutput);
 }
 
 void UserFile::CloseQuietly() noexcept {

@@ -14,8 +14,9 @@ constexpr int kHighestScannedPort = 30;
 template <typename T>
 T Required(std::optional<T> value, std::string_view text, std::string_view what) {
     if (!value)
-        throw PlatformError("Invalid " + std::string(what) + " \"" + std::string(text) + "\": " +
-                            (ParseNumber(text) ? "out of range" : "expected a whole number"));
+        throw PlatformError(ErrorKind::RefusedSetting,
+                            "Invalid " + std::string(what) + " \"" + std::string(text) + "\": " +
+                                (ParseNumber(text) ? "out of range" : "expected a whole number"));
     return *value;
 }
 

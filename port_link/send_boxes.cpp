@@ -36,7 +36,7 @@ void PortLink::Send(PortState& port) {
     }
     try {
         auto write = [&](std::string_view bytes) {
-            if (!port.comm) throw PlatformError("the port has no serial object");
+            if (!port.comm) throw PlatformError(ErrorKind::PortClosed, "the port has no serial object");
             port.comm->output(bytes);
         };
         if (port.c.SndHex.checked()) {

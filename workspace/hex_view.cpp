@@ -49,7 +49,7 @@ void HexLoad::Run(const std::filesystem::path& path) {
     const std::uint64_t length = file_.Length();
     const std::uint64_t blockCount = length / kHexBlockSize + 1;
     if (blockCount > static_cast<std::uint64_t>(INT32_MAX))
-        throw PlatformError("The file has more blocks than the progress bar counts");
+        throw PlatformError(ErrorKind::General, "The file has more blocks than the progress bar counts");
     const auto blocks = static_cast<std::int32_t>(blockCount);
     const std::uint64_t dumpSize = HexDumpSize(length);
     // The display lays out an index of rows beside the text.

@@ -27,9 +27,11 @@ void RequireMemoryFor(std::uint64_t bytes, std::string_view what, std::optional<
     if (bytes < kAlwaysFits) return;
     const std::uint64_t needed = bytes + kReserveForTheRest;
     auto needs = [&] { return std::string(what) + " needs " + std::to_string((needed + kMiB - 1) / kMiB) + " MiB of memory"; };
-    if (bytes > std::string().max_size()) throw PlatformError(needs() + ", more than the program can address");
+    if (bytes > std::string().max_size())
+        throw PlatformError(ErrorKind::General, needs() + ", more than the program can address");
     if (available && needed > *available)
-        throw PlatformError(needs() + ", but only " + std::to_string(*available / kMiB) + " MiB are available");
+        throw PlatformError(ErrorKind::General,
+                            needs() + ", but only " + std::to_string(*available / kMiB) + " MiB are available");
 }
 
 }  // namespace tramlix

@@ -25,7 +25,8 @@ void WriteToTextFile(const std::filesystem::path& FileName, std::string_view Dat
             throw;
         }
     } catch (const PlatformError& error) {
-        throw PlatformError("Could not save to \"" + PathText(FileName) + "\": " + error.what() + ".");
+        throw PlatformError(error.kind(),
+                            "Could not save to \"" + PathText(FileName) + "\": " + error.what() + ".");
     }
 }
 

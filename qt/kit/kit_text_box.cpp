@@ -56,8 +56,13 @@ void KitTextBox::focusInEvent(QFocusEvent* event) {
     if (focusEntry_.arrived(event->reason()) && GotFocus) GotFocus();
 }
 
+// The selection stays when the focus leaves, as the display pane's does: the
+// Functions menu's tools read it from wherever the user went next.
 void KitTextBox::focusOutEvent(QFocusEvent* event) {
+    const int start = selectionStart();
+    const int length = selectionLength();
     QLineEdit::focusOutEvent(event);
+    if (start >= 0 && !hasSelectedText()) setSelection(start, length);
     focusEntry_.left(event->reason());
 }
 

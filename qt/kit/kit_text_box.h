@@ -11,6 +11,7 @@ namespace tramlix::qt {
 
 // A one-line text box. It keeps the bytes that the logic set exactly (a CR LF
 // among them); what the user types replaces them with the typed text's bytes.
+// What the user selected stays selected when the focus leaves.
 class KitTextBox final : public KitControl<QLineEdit, TextBox> {
 public:
     explicit KitTextBox(QWidget* parent = nullptr);

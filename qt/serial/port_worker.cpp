@@ -44,7 +44,8 @@ void PortWorker::open(const SerialDevice& device, const SerialSettings& settings
         applyLine(settings);
         applyHandshaking(handshaking);
         if (!port_.open(QIODevice::ReadWrite))
-            throw PlatformError(device_ + ": " + QStringToBytes(port_.errorString()));
+            throw PlatformError(OpeningFailureKind(port_.error(), device),
+                                device_ + ": " + QStringToBytes(port_.errorString()));
         if (handshaking_ == 3) addXonXoff();
     } catch (...) {
         if (port_.isOpen()) port_.close();
@@ -70,12 +71,13 @@ void PortWorker::close() {
 // What QSerialPort keeps takes effect at once on an open port. A port with both
 // handshakes loses XON/XOFF whenever QSerialPort rewrites the line settings.
 void PortWorker::applyLine(const SerialSettings& settings) {
-    if (!FrameIsSendable(settings)) throw PlatformError(describe() + ": 1.5 stop bits need 5 data bits");
+    if (!FrameIsSendable(settings))
+        throw PlatformError(ErrorKind::RefusedSetting, describe() + ": 1.5 stop bits need 5 data bits");
     const bool done = port_.setBaudRate(settings.baudRate) &&
                       port_.setParity(ToQtParity(settings.parity)) &&
                       port_.setDataBits(ToQtDataBits(settings.dataBits)) &&
                       port_.setStopBits(NativeStopBits(settings.stopBits));
-    if (!done) fail("the port refused the settings");
+    if (!done) fail(ErrorKind::RefusedSetting, "the port refused the settings");
     if (port_.isOpen() && handshaking_ == 3) addXonXoff();
 }
 
@@ -83,7 +85,7 @@ void PortWorker::applyHandshaking(std::int32_t mode) {
     const QSerialPort::FlowControl flow = mode == 0   ? QSerialPort::NoFlowControl
                                           : mode == 1 ? QSerialPort::SoftwareControl
                                                       : QSerialPort::HardwareControl;
-    if (!port_.setFlowControl(flow)) fail("the port refused the handshaking");
+    if (!port_.setFlowControl(flow)) fail(ErrorKind::RefusedSetting, "the port refused the handshaking");
     handshaking_ = mode;
     if (port_.isOpen() && mode == 3) addXonXoff();
 }
@@ -91,7 +93,7 @@ void PortWorker::applyHandshaking(std::int32_t mode) {
 void PortWorker::discardInput() {
     requireOpen();
     // Clears QSerialPort's buffer and what the driver holds, then what was read before.
-    if (!port_.clear(QSerialPort::Input)) fail("discarding the input failed");
+    if (!port_.clear(QSerialPort::Input)) fail(ErrorKind::InputOutput, "discarding the input failed");
     received_.clear();
 }
 
@@ -100,13 +102,14 @@ void PortWorker::write(std::string_view bytes) {
     if (bytes.empty()) return;
     // QSerialPort keeps what the device can't take yet and sends it from this thread's loop.
     const qint64 written = port_.write(bytes.data(), static_cast<qint64>(bytes.size()));
-    if (written != static_cast<qint64>(bytes.size())) fail("writing failed");
+    if (written != static_cast<qint64>(bytes.size())) fail(ErrorKind::InputOutput, "writing failed");
 }
 
 // QSerialPort offers RTS/CTS or XON/XOFF; both at once needs the system's own flags.
 void PortWorker::addXonXoff() {
     const std::string error = AddSoftwareFlowControl(port_.handle());
-    if (!error.empty()) throw PlatformError(describe() + ": XON/XOFF handshaking: " + error);
+    if (!error.empty())
+        throw PlatformError(ErrorKind::RefusedSetting, describe() + ": XON/XOFF handshaking: " + error);
 }
 
 void PortWorker::drainWrites() {
@@ -125,13 +128,13 @@ void PortWorker::drainWrites() {
                       static_cast<int>(std::max<qint64>(0, kDrainMilliseconds - clock.elapsed())));
 }
 
-void PortWorker::fail(const std::string& what) const {
-    throw PlatformError(describe() + ": " + what + ": " + QStringToBytes(port_.errorString()));
+void PortWorker::fail(ErrorKind kind, const std::string& what) const {
+    throw PlatformError(kind, describe() + ": " + what + ": " + QStringToBytes(port_.errorString()));
 }
 
 void PortWorker::requireOpen() const {
-    if (gone_) throw PlatformError(describe() + ": the device is gone");
-    if (!port_.isOpen()) throw PlatformError(describe() + " is not open");
+    if (gone_) throw PlatformError(ErrorKind::DeviceGone, describe() + ": the device is gone");
+    if (!port_.isOpen()) throw PlatformError(ErrorKind::PortClosed, describe() + " is not open");
 }
 
 std::string PortWorker::describe() const { return device_.empty() ? "the port" : device_; }

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/errors.h"
 #include "qt/serial/line_status.h"
 #include "qt/serial/received_bytes.h"
 #include "qt/serial/serial_object_qt_device.h"
@@ -21,7 +22,8 @@ namespace tramlix::qt {
 // The port itself, made, used and destroyed on the port's thread only: it
 // reads the device into the serial object's input buffer as data comes and
 // posts the events (receive, line errors, the device gone) in the order they
-// happened. Failures throw PlatformError naming the device.
+// happened. Failures throw PlatformError naming the device, of the kind that
+// the failure is.
 class PortWorker final : public QObject {
 public:
     using Post = std::function<void(int code)>;
@@ -43,7 +45,7 @@ public:
 private:
     void addXonXoff();
     void drainWrites();
-    [[noreturn]] void fail(const std::string& what) const;
+    [[noreturn]] void fail(ErrorKind kind, const std::string& what) const;
     void requireOpen() const;
     std::string describe() const;
 

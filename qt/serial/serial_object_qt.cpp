@@ -60,7 +60,8 @@ void SerialObjectQt::setHandshaking(std::int32_t mode) {
 void SerialObjectQt::setCommPort(int number) {
     CheckCommPort(number);
     if (open_ && number != commPort_)
-        throw PlatformError(describe() + " is open; close it before changing the port number");
+        throw PlatformError(ErrorKind::RefusedSetting,
+                            describe() + " is open; close it before changing the port number");
     commPort_ = number;
 }
 
@@ -105,10 +106,11 @@ void SerialObjectQt::output(std::string_view bytes) {
 }
 
 void SerialObjectQt::openPort() {
-    if (open_) throw PlatformError(describe() + " is already open");
+    if (open_) throw PlatformError(ErrorKind::Busy, describe() + " is already open");
     const SerialDevice device = FindSerialDevice(commPort_, programFolder_);
     if (!ClaimDevice(device.key))
-        throw PlatformError(device.describe() + ": the port is already open in this program");
+        throw PlatformError(ErrorKind::Busy,
+                            device.describe() + ": the port is already open in this program");
     try {
         onPort([&](PortWorker& port) { port.open(device, settings_, handshaking_); });
     } catch (...) {
@@ -163,8 +165,9 @@ void SerialObjectQt::handle(int code) {
 }
 
 void SerialObjectQt::requireOpen() const {
-    if (!goneDevice_.empty()) throw PlatformError(goneDevice_ + ": the device is gone");
-    if (!open_) throw PlatformError(describe() + " is not open");
+    if (!goneDevice_.empty())
+        throw PlatformError(ErrorKind::DeviceGone, goneDevice_ + ": the device is gone");
+    if (!open_) throw PlatformError(ErrorKind::PortClosed, describe() + " is not open");
 }
 
 std::string SerialObjectQt::describe() const {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/errors.h"
 #include "qt/serial/line_status.h"
 #include "qt/serial/serial_object_qt_settings.h"
 
@@ -23,13 +24,16 @@ struct SerialDevice {
 };
 
 // The device that port number `number` names. Throws PlatformError when there
-// is none.
+// is none (Missing), or when the way to it can't be followed.
 SerialDevice FindSerialDevice(int number, const std::filesystem::path& programFolder);
 
 // The system's device for port number `number` when the program folder names
 // none: on Linux 1-8 are /dev/ttyS0-7, 9-20 /dev/ttyUSB0-11, 21-30
 // /dev/ttyACM0-9, and 31 on /dev/ttyS8 on.
 std::filesystem::path SystemSerialDevice(int number);
+
+// The kind of failure that QSerialPort's `error` on opening the device is.
+ErrorKind OpeningFailureKind(QSerialPort::SerialPortError error, const SerialDevice& device);
 
 // The stop bits to give QSerialPort for a sendable frame (FrameIsSendable).
 QSerialPort::StopBits NativeStopBits(StopBits stopBits);

@@ -1,6 +1,8 @@
 #include <poll.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <termios.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <climits>
@@ -46,7 +48,8 @@ SerialDevice FindSerialDevice(int number, const std::filesystem::path& programFo
     const fs::path path = linked ? link : SystemSerialDevice(number);
     device.path = PathText(path);
     const fs::path canonical = fs::canonical(path, error);
-    if (error) throw PlatformError(device.describe() + ": " + ErrorText(error.value()));
+    if (error)
+        throw PlatformError(OpeningErrorKind(error), device.describe() + ": " + ErrorText(error.value()));
     device.key = canonical.string();
     // Messages name the device a link leads to: that is what the user may open or not.
     device.path = PathText(canonical);
@@ -54,6 +57,24 @@ SerialDevice FindSerialDevice(int number, const std::filesystem::path& programFo
     // that lock it see the same name.
     device.location = QString::fromStdString(device.key);
     return device;
+}
+
+ErrorKind OpeningFailureKind(QSerialPort::SerialPortError error, const SerialDevice& device) {
+    switch (error) {
+    case QSerialPort::DeviceNotFoundError: return ErrorKind::Missing;
+    // A device held elsewhere (locked, or open for exclusive use) is refused as
+    // one that this user may not open is.
+    case QSerialPort::PermissionError:
+        return ::access(device.key.c_str(), R_OK | W_OK) == 0 ? ErrorKind::Busy : ErrorKind::NoPermission;
+    // Terminal settings refused: by the device, or by a file that is no device.
+    case QSerialPort::UnsupportedOperationError: {
+        struct stat status {};
+        const bool isDevice = ::stat(device.key.c_str(), &status) == 0 && S_ISCHR(status.st_mode);
+        return isDevice ? ErrorKind::RefusedSetting : ErrorKind::Missing;
+    }
+    case QSerialPort::ResourceError: return ErrorKind::InputOutput;
+    default: return ErrorKind::General;
+    }
 }
 
 QSerialPort::StopBits NativeStopBits(StopBits stopBits) {

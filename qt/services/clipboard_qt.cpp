@@ -12,7 +12,7 @@ namespace {
 
 QClipboard& SystemClipboard() {
     QClipboard* clipboard = QGuiApplication::clipboard();
-    if (!clipboard) throw PlatformError("The system has no clipboard");
+    if (!clipboard) throw PlatformError(ErrorKind::Missing, "The system has no clipboard");
     return *clipboard;
 }
 

@@ -18,11 +18,12 @@ PrinterQt::~PrinterQt() { Discard(); }
 void PrinterQt::Begin() {
     if (painter_) return;
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull()) throw PlatformError("There is no default printer");
+    if (info.isNull()) throw PlatformError(ErrorKind::Missing, "There is no default printer");
     auto printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
     printer->setDocName(QStringLiteral("Tramlix"));
     auto painter = std::make_unique<QPainter>();
-    if (!painter->begin(printer.get())) throw PlatformError("The printer refused the document");
+    if (!painter->begin(printer.get()))
+        throw PlatformError(ErrorKind::General, "The printer refused the document");
     printer_ = std::move(printer);
     painter_ = std::move(painter);
     y_ = 0;
@@ -61,7 +62,7 @@ void PrinterQt::PrintOneLine(std::string_view line) {
 
     auto makeRoom = [&](double rowHeight) {
         if (y_ == 0 || y_ + rowHeight <= page.height()) return;
-        if (!printer_->newPage()) throw PlatformError("The printer refused a new page");
+        if (!printer_->newPage()) throw PlatformError(ErrorKind::General, "The printer refused a new page");
         y_ = 0;
     };
     if (layout.lineCount() == 0) {  // an empty line still takes its height
@@ -82,7 +83,7 @@ void PrinterQt::EndDoc() {
     Begin();  // a document without lines is still one document
     const bool sent = painter_->end();
     Discard();
-    if (!sent) throw PlatformError("The printer did not take the document");
+    if (!sent) throw PlatformError(ErrorKind::General, "The printer did not take the document");
 }
 
 void PrinterQt::Discard() {

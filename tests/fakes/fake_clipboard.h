@@ -13,11 +13,11 @@ namespace tramlix::test {
 class FakeClipboard : public Clipboard {
 public:
     std::string GetText() override {
-        if (held) throw PlatformError("the clipboard is held by another program");
+        if (held) throw PlatformError(ErrorKind::Busy, "the clipboard is held by another program");
         return text.value_or("");
     }
     void SetText(std::string_view bytes) override {
-        if (held) throw PlatformError("the clipboard is held by another program");
+        if (held) throw PlatformError(ErrorKind::Busy, "the clipboard is held by another program");
         text = std::string(bytes);
     }
 

@@ -52,10 +52,18 @@ private:
 class FakeTextBox : public FakeControl<TextBox> {
 public:
     std::string text() const override { return text_; }
-    void setText(std::string_view text) override { text_ = text; }
+    // A new text drops the selection.
+    void setText(std::string_view text) override {
+        text_ = text;
+        selected.clear();
+    }
     std::string selText() const override { return selected; }
+    // The user marks `length` bytes of the text from `start`.
+    void select(std::size_t start, std::size_t length) {
+        selected = start < text_.size() ? text_.substr(start, length) : "";
+    }
 
-    std::string selected;
+    std::string selected;  // what the user marked
 
 private:
     std::string text_;
@@ -65,8 +73,10 @@ class FakeCheckButton : public FakeControl<CheckButton> {
 public:
     int value() const override { return value_; }
     void setValue(int value) override { value_ = value; }
-    // A click as the user makes it: the value changes, then Click runs.
+    // A click as the user makes it: the value changes, then Click runs; nothing
+    // while disabled.
     void click() {
+        if (!enabled()) return;
         value_ = value_ == 0 ? 1 : 0;
         if (Click) Click();
     }
@@ -124,6 +134,11 @@ public:
         if (onEnabled) onEnabled(enabled);
     }
     bool enabled() const override { return enabled_; }
+    // The user chooses the item: Click runs and the mark stays as it was;
+    // nothing while disabled.
+    void choose() {
+        if (enabled_ && Click) Click();
+    }
 
     std::function<void(bool)> onEnabled;  // lets a test see the order of changes
 

@@ -14,6 +14,13 @@ struct ShownFileDialog {
     FileDialogOptions options;
 };
 
+struct ShownInput {
+    std::string prompt;
+    std::string title;
+    std::string defaultText;
+    bool operator==(const ShownInput&) const = default;
+};
+
 struct ShownMessage {
     std::string text;
     std::string title;
@@ -27,7 +34,10 @@ public:
         messages.push_back({std::string(text), std::string(title), icon});
         if (whileShown) whileShown();
     }
-    std::optional<std::string> InputBox(std::string_view, std::string_view, std::string_view) override {
+    std::optional<std::string> InputBox(std::string_view prompt, std::string_view title,
+                                        std::string_view defaultText) override {
+        inputs.push_back({std::string(prompt), std::string(title), std::string(defaultText)});
+        if (whileShown) whileShown();
         return inputAnswer;
     }
     std::filesystem::path OpenFile(const FileDialogOptions& options) override {
@@ -41,8 +51,9 @@ public:
     void Beep() override { ++beeps; }
 
     std::vector<ShownMessage> messages;
-    std::function<void()> whileShown;  // runs while a message box is up
-    std::optional<std::string> inputAnswer;
+    std::function<void()> whileShown;  // runs while a message box or an input box is up
+    std::vector<ShownInput> inputs;
+    std::optional<std::string> inputAnswer;  // what the user leaves in the box; nothing: cancelled
     std::filesystem::path chosenFile;  // what every file dialog answers
     std::vector<ShownFileDialog> fileDialogs;
     int beeps = 0;

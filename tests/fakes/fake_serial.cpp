@@ -20,7 +20,8 @@ FakeSerialObject::~FakeSerialObject() { setPortOpen(false); }
 
 void FakeSerialObject::setSettings(std::string_view text) {
     const SerialSettings checked = ParseSerialSettings(text);
-    if (open_ && !FrameIsSendable(checked)) throw PlatformError("the device refuses the settings");
+    if (open_ && !FrameIsSendable(checked))
+        throw PlatformError(ErrorKind::RefusedSetting, "the device refuses the settings");
     parsed_ = checked;
     settings = text;
 }
@@ -32,7 +33,8 @@ void FakeSerialObject::setHandshaking(std::int32_t mode) {
 
 void FakeSerialObject::setCommPort(int number) {
     CheckCommPort(number);
-    if (open_ && number != port) throw PlatformError("port open: its number can't change");
+    if (open_ && number != port)
+        throw PlatformError(ErrorKind::RefusedSetting, "port open: its number can't change");
     port = number;
 }
 
@@ -65,25 +67,27 @@ void FakeSerialObject::setPortOpen(bool open) {
         events_.clear();
         return;
     }
-    if (open_) throw PlatformError("already open");
+    if (open_) throw PlatformError(ErrorKind::Busy, "already open");
     const std::string name = "COM" + std::to_string(port);
-    if (!ports_.present.count(port)) throw PlatformError(name + ": no such port");
-    if (ports_.open.count(port)) throw PlatformError(name + ": port busy");
-    if (!FrameIsSendable(parsed_)) throw PlatformError("the device refuses the settings");
+    if (!ports_.present.count(port)) throw PlatformError(ErrorKind::Missing, name + ": no such port");
+    if (ports_.open.count(port)) throw PlatformError(ErrorKind::Busy, name + ": port busy");
+    if (!FrameIsSendable(parsed_))
+        throw PlatformError(ErrorKind::RefusedSetting, "the device refuses the settings");
     ports_.open[port] = this;
     open_ = true;
 }
 
 void FakeSerialObject::setInBufferCount(int count) {
     CheckInBufferCount(count);
-    if (!open_) throw PlatformError("not open");
-    if (ports_.refuseDiscard.count(port)) throw PlatformError("discarding the input failed");
+    if (!open_) throw PlatformError(ErrorKind::PortClosed, "not open");
+    if (ports_.refuseDiscard.count(port))
+        throw PlatformError(ErrorKind::InputOutput, "discarding the input failed");
     waiting.clear();
 }
 
 std::string FakeSerialObject::input() {
-    if (!open_) throw PlatformError("not open");
-    if (failInput) throw PlatformError("read failed");
+    if (!open_) throw PlatformError(ErrorKind::PortClosed, "not open");
+    if (failInput) throw PlatformError(ErrorKind::InputOutput, "read failed");
     const std::size_t count = inputPart > 0 ? std::min(inputPart, waiting.size()) : waiting.size();
     std::string bytes = waiting.substr(0, count);
     waiting.erase(0, count);
@@ -92,7 +96,7 @@ std::string FakeSerialObject::input() {
 }
 
 void FakeSerialObject::output(std::string_view bytes) {
-    if (!open_) throw PlatformError("not open");
+    if (!open_) throw PlatformError(ErrorKind::PortClosed, "not open");
     ports_.sent[port] += bytes;
 }
 

@@ -33,11 +33,11 @@ public:
 class FakePrinter : public Printer {
 public:
     void PrintLine(std::string_view text) override {
-        if (!present) throw PlatformError("No printer");
+        if (!present) throw PlatformError(ErrorKind::Missing, "No printer");
         lines.emplace_back(text);
     }
     void EndDoc() override {
-        if (!present) throw PlatformError("No printer");
+        if (!present) throw PlatformError(ErrorKind::Missing, "No printer");
         documents.push_back(std::move(lines));
         lines.clear();
     }

@@ -21,6 +21,7 @@
 #include "tests/fakes/temp_folder.h"
 #include "tests/qt/leased_file.h"
 #include "tests/qt/watchdog.h"
+#include "tests/qt/when_shown.h"
 
 namespace tramlix::qt {
 namespace {
@@ -28,24 +29,8 @@ namespace {
 using test::LeasedFile;
 using test::TempFolder;
 using test::Watchdog;
+using test::WhenShown;
 using test::WriteFile;
-
-// Runs `act` on the first modal dialog of type T once it is up.
-template <class T>
-void WhenShown(std::function<void(T&)> act) {
-    auto* poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, [poll, act] {
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            auto* dialog = qobject_cast<T*>(top);
-            if (!dialog || !dialog->isVisible()) continue;
-            poll->stop();
-            poll->deleteLater();
-            act(*dialog);
-            return;
-        }
-    });
-    poll->start(10);
-}
 
 TEST(DialogsQt, MsgBoxIsModalWithItsTextTitleAndIconAndLetsTheLoopRun) {
     DialogsQt dialogs;

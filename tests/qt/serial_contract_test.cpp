@@ -19,6 +19,7 @@
 #include "platform/errors.h"
 #include "qt/serial/serial_object_qt.h"
 #include "tests/fakes/fake_serial.h"
+#include "tests/fakes/thrown_kind.h"
 #include "tests/qt/pty_pair.h"
 #include "tests/qt/serial_fixture.h"
 
@@ -106,8 +107,8 @@ TYPED_TEST(SerialContract, OpensClosesAndClosingTwiceDoesNothing) {
 TYPED_TEST(SerialContract, OpeningTwiceIsRefusedAndThePortNumberStaysWhileOpen) {
     auto object = this->rig.make();
     StartPort(*object);
-    EXPECT_THROW(object->setPortOpen(true), PlatformError);
-    EXPECT_THROW(object->setCommPort(2), PlatformError);
+    EXPECT_EQ(ThrownKind([&] { object->setPortOpen(true); }), ErrorKind::Busy);
+    EXPECT_EQ(ThrownKind([&] { object->setCommPort(2); }), ErrorKind::RefusedSetting);
     EXPECT_NO_THROW(object->setCommPort(1));
     EXPECT_TRUE(object->portOpen());
     object->setPortOpen(false);
@@ -117,7 +118,7 @@ TYPED_TEST(SerialContract, OpeningTwiceIsRefusedAndThePortNumberStaysWhileOpen) 
 TYPED_TEST(SerialContract, MissingPortIsRefusedAndHoldsNothing) {
     auto object = this->rig.make();
     object->setCommPort(5);
-    EXPECT_THROW(object->setPortOpen(true), PlatformError);
+    EXPECT_EQ(ThrownKind([&] { object->setPortOpen(true); }), ErrorKind::Missing);
     EXPECT_FALSE(object->portOpen());
     StartPort(*object, 1);
     EXPECT_TRUE(object->portOpen());
@@ -127,7 +128,7 @@ TYPED_TEST(SerialContract, BusyPortOpensOnceItsObjectIsReleased) {
     auto first = this->rig.make();
     StartPort(*first);
     auto second = this->rig.make();
-    EXPECT_THROW(StartPort(*second), PlatformError);
+    EXPECT_EQ(ThrownKind([&] { StartPort(*second); }), ErrorKind::Busy);
     EXPECT_FALSE(second->portOpen());
     first.reset();  // releasing closes the port at once
     StartPort(*second);
@@ -136,14 +137,16 @@ TYPED_TEST(SerialContract, BusyPortOpensOnceItsObjectIsReleased) {
 
 TYPED_TEST(SerialContract, ClosedObjectRefusesInputOutputAndDiscard) {
     auto object = this->rig.make();
-    EXPECT_THROW(object->output("x"), PlatformError);
-    EXPECT_THROW(object->input(), PlatformError);
-    EXPECT_THROW(object->setInBufferCount(0), PlatformError);
+    auto expectClosed = [&](const char* when) {
+        EXPECT_EQ(ThrownKind([&] { object->output("x"); }), ErrorKind::PortClosed) << when;
+        EXPECT_EQ(ThrownKind([&] { object->input(); }), ErrorKind::PortClosed) << when;
+        EXPECT_EQ(ThrownKind([&] { object->setInBufferCount(0); }), ErrorKind::PortClosed) << when;
+    };
+    expectClosed("never opened");
     StartPort(*object);
-    EXPECT_THROW(object->setInBufferCount(1), PlatformError);
+    EXPECT_EQ(ThrownKind([&] { object->setInBufferCount(1); }), ErrorKind::RefusedSetting);
     object->setPortOpen(false);
-    EXPECT_THROW(object->output("x"), PlatformError);
-    EXPECT_THROW(object->input(), PlatformError);
+    expectClosed("closed again");
 }
 
 struct SettingsCase {
@@ -170,7 +173,8 @@ TYPED_TEST(SerialContract, SettingsTextsAreCheckedWhenSet) {
         if (c.accepted)
             EXPECT_NO_THROW(object->setSettings(c.text)) << '"' << c.text << '"';
         else
-            EXPECT_THROW(object->setSettings(c.text), PlatformError) << '"' << c.text << '"';
+            EXPECT_EQ(ThrownKind([&] { object->setSettings(c.text); }), ErrorKind::RefusedSetting)
+                << '"' << c.text << '"';
     }
 }
 
@@ -194,18 +198,20 @@ TYPED_TEST(SerialContract, EachSetterTakesItsRange) {
     for (const Setter& setter : setters) {
         for (const int v : setter.good) EXPECT_NO_THROW(setter.set(v)) << setter.name << " " << v;
         for (const int v : setter.bad)
-            EXPECT_THROW(setter.set(v), PlatformError) << setter.name << " " << v;
+            EXPECT_EQ(ThrownKind([&] { setter.set(v); }), ErrorKind::RefusedSetting)
+                << setter.name << " " << v;
     }
 }
 
 TYPED_TEST(SerialContract, OneAndAHalfStopBitsNeedFiveDataBits) {
     auto object = this->rig.make();
     object->setSettings("9600,n,8,1.5");
-    EXPECT_THROW(object->setPortOpen(true), PlatformError);  // no UART sends it
+    EXPECT_EQ(ThrownKind([&] { object->setPortOpen(true); }), ErrorKind::RefusedSetting);  // no UART sends it
     EXPECT_FALSE(object->portOpen());
     object->setSettings("9600,n,5,1.5");
     EXPECT_NO_THROW(object->setPortOpen(true));  // the failed opening held nothing
-    EXPECT_THROW(object->setSettings("9600,n,7,1.5"), PlatformError);  // at once when open
+    EXPECT_EQ(ThrownKind([&] { object->setSettings("9600,n,7,1.5"); }), ErrorKind::RefusedSetting)
+        << "at once when open";
     EXPECT_TRUE(object->portOpen());
 }
 

@@ -4,6 +4,7 @@
 #include <QAbstractEventDispatcher>
 #include <QEventLoop>
 #include <QFile>
+#include <QSerialPort>
 #include <QTimer>
 
 #include <sys/stat.h>
@@ -21,6 +22,7 @@
 #include "qt/base/cp1252.h"
 #include "qt/serial/serial_factory_qt.h"
 #include "qt/serial/serial_object_qt_device.h"
+#include "tests/fakes/thrown_kind.h"
 #include "tests/qt/serial_fixture.h"
 
 namespace tramlix::test {
@@ -47,13 +49,27 @@ TEST_F(SerialObjectQtTest, DeviceHeldByAnotherObjectIsBusyUntilReleased) {
     for (const int number : {1, 2}) {
         auto second = makeObject();
         second->setCommPort(number);
-        EXPECT_THROW(second->setPortOpen(true), PlatformError) << "COM" << number;
+        EXPECT_EQ(ThrownKind([&] { second->setPortOpen(true); }), ErrorKind::Busy) << "COM" << number;
         EXPECT_FALSE(second->portOpen());
     }
     auto second = makeObject();
     first.reset();  // releasing closes the port at once
     start(*second);
     EXPECT_TRUE(second->portOpen());
+}
+
+// A port that another program holds stands here for that program: it locks
+// the device and asks for exclusive use, as every serial program does.
+TEST_F(SerialObjectQtTest, DeviceHeldByAnotherProgramIsBusyUntilReleased) {
+    auto other = std::make_unique<QSerialPort>(QString::fromStdString(pty_.slavePath()));
+    ASSERT_TRUE(other->open(QIODevice::ReadWrite)) << other->errorString().toStdString();
+    auto object = makeObject();
+    object->setCommPort(1);
+    EXPECT_EQ(ThrownKind([&] { object->setPortOpen(true); }), ErrorKind::Busy);
+    EXPECT_FALSE(object->portOpen());
+    other.reset();
+    start(*object);
+    EXPECT_TRUE(object->portOpen());
 }
 
 TEST_F(SerialObjectQtTest, MissingOrNonSerialDevicesAreRefusedWithTheirNames) {
@@ -66,14 +82,15 @@ TEST_F(SerialObjectQtTest, MissingOrNonSerialDevicesAreRefusedWithTheirNames) {
     struct Case {
         int number;
         std::string expected;
+        ErrorKind kind;
     };
     // The reason is the system's, in the user's language.
     const std::string missing = qt::QStringToBytes(QString::fromLocal8Bit(std::strerror(ENOENT)));
     const Case cases[] = {
-        {5, "COM5 (" + PathText(folder() / "COM5") + "): " + missing},
-        {6, "COM6 (" + plainPath + "): "},
-        {7, "COM7 (" + plainPath + "): "},  // a link: the device it leads to
-        {32767, "COM32767 (/dev/ttyS32744): " + missing},
+        {5, "COM5 (" + PathText(folder() / "COM5") + "): " + missing, ErrorKind::Missing},
+        {6, "COM6 (" + plainPath + "): ", ErrorKind::Missing},  // a file, but no device
+        {7, "COM7 (" + plainPath + "): ", ErrorKind::Missing},  // a link: the device it leads to
+        {32767, "COM32767 (/dev/ttyS32744): " + missing, ErrorKind::Missing},
     };
     for (const Case& c : cases) {
         auto object = makeObject();
@@ -83,6 +100,7 @@ TEST_F(SerialObjectQtTest, MissingOrNonSerialDevicesAreRefusedWithTheirNames) {
             ADD_FAILURE() << "COM" << c.number << " opened";
         } catch (const PlatformError& error) {
             EXPECT_THAT(error.what(), HasSubstr(c.expected));
+            EXPECT_EQ(error.kind(), c.kind) << error.what();
         }
         EXPECT_FALSE(object->portOpen());
     }
@@ -180,7 +198,7 @@ TEST_F(SerialObjectQtTest, DeviceGoneClosesTheObjectWithoutSpinning) {
     start(*object);
     pty_.closeMaster();
     EXPECT_TRUE(waitFor([&] { return !object->portOpen(); }));
-    EXPECT_THROW(object->output("x"), PlatformError);
+    EXPECT_EQ(ThrownKind([&] { object->output("x"); }), ErrorKind::DeviceGone);
 
     EXPECT_TRUE(waitFor([&] { return OpenOnTheSameTerminal(pty_.slaveFd()) == 1; }))
         << "the object closes its end; only the test's own stays";

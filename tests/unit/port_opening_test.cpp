@@ -129,7 +129,9 @@ TEST_F(PortOpeningTest, ScanLeavesBothPortsOpen) {
 
 TEST_F(PortOpeningTest, ObjectThatCannotBeCreated) {
     struct NoSerial : SerialFactory {
-        std::unique_ptr<SerialObject> create() override { throw PlatformError("no serial"); }
+        std::unique_ptr<SerialObject> create() override {
+            throw PlatformError(ErrorKind::General, "no serial");
+        }
     } none;
     Services services{none, w.dialogs, folder.path(), w.clipboard, w.messageLoop, w.printer, w.program};
     ZarUdovAduduzi broken(w.portLink, w.workspace, services, w.progress, globals);
