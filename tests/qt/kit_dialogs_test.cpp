@@ -19,7 +19,7 @@
 #include "qt/kit/kit_text_box.h"
 #include "qt/services/dialogs_qt.h"
 #include "tests/fakes/temp_folder.h"
-#include "tests/qt/leased_file.h"
+#include "tests/fakes/leased_file.h"
 #include "tests/qt/watchdog.h"
 #include "tests/qt/when_shown.h"
 

@@ -12,7 +12,7 @@
 #include "platform/user_file.h"
 #include "tests/fakes/temp_folder.h"
 #include "tests/fakes/thrown_kind.h"
-#include "tests/qt/leased_file.h"
+#include "tests/fakes/leased_file.h"
 #include "workspace/save_print.h"
 
 namespace tramlix::test {
