@@ -22,7 +22,7 @@
 
 #include "bench/bench_main.h"
 #include "pane_model/text_buffer.h"
-#include "qt/base/cp1252.h"
+#include "qt/base/qstring_bytes.h"
 #include "qt/display_pane/display_pane_widget.h"
 
 namespace {

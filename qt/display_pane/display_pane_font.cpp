@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <cmath>
 
-#include "qt/base/cp1252.h"
+#include "qt/base/qstring_bytes.h"
 
 namespace tramlix::qt {
 namespace {
@@ -41,7 +41,7 @@ QFont FixedPitchSubstitute(const QFont& wanted) {
 }  // namespace
 
 QFont ResolvePaneFont(std::string_view name, qreal points) {
-    const QString family = QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+    const QString family = BytesToQString(name);
     QFont font(family);
     if (WantsFixedPitch(family) && !QFontInfo(font).fixedPitch()) font = FixedPitchSubstitute(font);
     font.setPointSizeF(points);

@@ -8,7 +8,7 @@
 #include <QScrollBar>
 #include <new>
 
-#include "qt/base/cp1252.h"
+#include "qt/base/qstring_bytes.h"
 #include "qt/base/key_codes.h"
 #include "qt/display_pane/display_pane_widget.h"
 

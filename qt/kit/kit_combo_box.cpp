@@ -2,7 +2,7 @@
 
 #include <QLineEdit>
 
-#include "qt/base/cp1252.h"
+#include "qt/base/qstring_bytes.h"
 
 namespace tramlix::qt {
 

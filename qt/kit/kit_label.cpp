@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "qt/base/twips.h"
-#include "qt/base/cp1252.h"
+#include "qt/base/qstring_bytes.h"
 #include "qt/base/key_codes.h"
 #include "qt/kit/kit_events.h"
 

@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "qt/base/cp1252.h"
+#include "qt/base/qstring_bytes.h"
 #include "qt/base/twips.h"
 #include "qt/kit/kit_events.h"
 #include "qt/kit/kit_palette.h"

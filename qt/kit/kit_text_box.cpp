@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "qt/base/cp1252.h"
+#include "qt/base/qstring_bytes.h"
 #include "qt/base/key_codes.h"
 #include "qt/kit/kit_events.h"
 

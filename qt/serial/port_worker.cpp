@@ -11,7 +11,7 @@
 
 #include "platform/errors.h"
 #include "platform/serial_object.h"
-#include "qt/base/cp1252.h"
+#include "qt/base/qstring_bytes.h"
 
 namespace tramlix::qt {
 namespace {

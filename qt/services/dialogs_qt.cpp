@@ -9,7 +9,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 
-#include "qt/base/cp1252.h"
+#include "qt/base/qstring_bytes.h"
 
 namespace tramlix::qt {
 namespace {
@@ -32,7 +32,7 @@ QString DialogTitle(std::string_view title) {
 // An entry's patterns, "*.a;*.b", one by one.
 QStringList Patterns(const QString& patterns) {
     QStringList out;
-    for (const QString& pattern : patterns.split(';', Qt::SkipEmptyParts))
+    for (const QString& pattern : patterns.split(QLatin1Char(';'), Qt::SkipEmptyParts))
         if (!pattern.trimmed().isEmpty()) out << pattern.trimmed();
     return out;
 }
@@ -43,7 +43,7 @@ QString QtPatterns(const QStringList& patterns) {
     QStringList out;
     for (const QString& pattern : patterns)
         out << (pattern == QLatin1String("*.*") ? QStringLiteral("*") : pattern);
-    return out.join(' ');
+    return out.join(QLatin1Char(' '));
 }
 
 // Whether a description ends in its own patterns, "Text (*.txt)", as Qt would read them.
@@ -122,21 +122,21 @@ void DialogsQt::Beep() { QApplication::beep(); }
 
 QString DefaultSuffix(std::string_view defaultExt) {
     QString suffix = BytesToQString(defaultExt);
-    if (suffix.startsWith('.')) suffix.remove(0, 1);
+    if (suffix.startsWith(QLatin1Char('.'))) suffix.remove(0, 1);
     return suffix == QLatin1String("*") ? QString() : suffix;
 }
 
 // The dialog hides the last "(...)" of each filter (HideNameFilterDetails), as
 // the common dialog shows only the description, and reads the patterns from it.
 QStringList FileDialogFilters(std::string_view filter) {
-    const QStringList parts = BytesToQString(filter).split('|');
+    const QStringList parts = BytesToQString(filter).split(QLatin1Char('|'));
     QStringList filters;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
         if (parts[i].isEmpty() && parts[i + 1].isEmpty()) continue;
         const QStringList patterns = Patterns(parts[i + 1]);
         QString shown = parts[i];
         if (!ShowsPatterns(shown, patterns))
-            shown += QStringLiteral(" (") + patterns.join(';') + QLatin1Char(')');
+            shown += QStringLiteral(" (") + patterns.join(QLatin1Char(';')) + QLatin1Char(')');
         filters << shown + QStringLiteral(" (") + QtPatterns(patterns) + QLatin1Char(')');
     }
     return filters;

@@ -7,7 +7,7 @@
 #include <QTextLayout>
 
 #include "platform/errors.h"
-#include "qt/base/cp1252.h"
+#include "qt/base/qstring_bytes.h"
 
 namespace tramlix::qt {
 

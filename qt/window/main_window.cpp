@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QWindow>
 
+#include "qt/base/qstring_bytes.h"
 #include "qt/base/twips.h"
 
 namespace tramlix::qt {
@@ -19,7 +20,7 @@ MainWindow::MainWindow(const FormLayout& form, QWidget* parent)
     : QWidget(parent, (form.toolWindow ? Qt::Tool : Qt::Window) | Qt::FramelessWindowHint),
       gradientTop_(FormColor(form.gradientTop)),
       gradientBottom_(FormColor(form.gradientBottom)) {
-    setObjectName("ZarUdovAduduzi");
+    setObjectName(BytesToQString("ZarUdovAduduzi"));
     setWindowTitle(QString());
     setFixedSize(TwipsToPixels(form.width, this), TwipsToPixels(form.height, this));
     if (form.toolWindow) return;  // its Load handler places it

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "qt/base/qstring_bytes.h"
 #include "qt/base/twips.h"
 #include "qt/kit/kit_events.h"
 #include "qt/window/window_controls.h"
@@ -21,7 +22,7 @@ QRect ScreenRect(const QWidget& window) {
 ProgressWindowQt::ProgressWindowQt()
     : built_(ProgressForm()),
       controls_(ProgressControlsOf(built_, *this)) {
-    window().setObjectName("frmProgress");
+    window().setObjectName(BytesToQString("frmProgress"));
     window().installEventFilter(this);
 }
 

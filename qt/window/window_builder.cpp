@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "qt/base/cp1252.h"
+#include "qt/base/qstring_bytes.h"
 #include "qt/base/twips.h"
 #include "qt/display_pane/display_pane_widget.h"
 #include "qt/kit/kit_button.h"
@@ -24,9 +24,9 @@ namespace {
 // form's captions are placed for its narrow metrics: DejaVu Sans is a tenth
 // wider than its condensed cut and would push "FlowControl:" past its panel's
 // edge, so the condensed cut comes first.
-constexpr const char* kSansFallbacks[] = {"Microsoft Sans Serif", "Tahoma", "Arial",
-                                          "Liberation Sans", "Nimbus Sans",
-                                          "DejaVu Sans Condensed", "DejaVu Sans"};
+constexpr std::string_view kSansFallbacks[] = {"Microsoft Sans Serif", "Tahoma", "Arial",
+                                               "Liberation Sans", "Nimbus Sans",
+                                               "DejaVu Sans Condensed", "DejaVu Sans"};
 
 // The form keeps the line monitor's check button greyed until the settings say otherwise.
 constexpr int kCheckButtonDesignValue = 2;
@@ -148,7 +148,8 @@ QFont KitFont(std::string_view family, double points) {
     } else {
         font.setStyleHint(QFont::SansSerif);
         font.setFamily(QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
-        for (const char* fallback : kSansFallbacks) {
+        for (std::string_view name : kSansFallbacks) {
+            const QString fallback = BytesToQString(name);
             if (!QFontDatabase::hasFamily(fallback)) continue;
             font.setFamily(fallback);
             break;

@@ -10,7 +10,7 @@
 #include <string>
 #include <utility>
 
-#include "qt/base/cp1252.h"
+#include "qt/base/qstring_bytes.h"
 #include "qt/services/dialogs_qt.h"
 #include "tests/fakes/fake_dialogs.h"
 #include "tests/qt/rig_names.h"

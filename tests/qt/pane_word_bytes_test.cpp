@@ -5,7 +5,7 @@
 #include <QChar>
 
 #include "pane_model/word_bytes.h"
-#include "qt/base/cp1252.h"
+#include "qt/base/qstring_bytes.h"
 
 namespace tramlix::qt {
 namespace {

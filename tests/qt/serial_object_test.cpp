@@ -19,7 +19,7 @@
 
 #include "platform/errors.h"
 #include "platform/path_text.h"
-#include "qt/base/cp1252.h"
+#include "qt/base/qstring_bytes.h"
 #include "qt/serial/serial_factory_qt.h"
 #include "qt/serial/serial_object_qt_device.h"
 #include "tests/fakes/thrown_kind.h"

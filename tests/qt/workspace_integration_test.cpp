@@ -14,7 +14,7 @@
 #include <functional>
 
 #include "workspace/zar_udov_aduduzi.h"
-#include "qt/base/cp1252.h"
+#include "qt/base/qstring_bytes.h"
 #include "qt/display_pane/display_pane_widget.h"
 #include "qt/kit/kit_label.h"
 #include "qt/kit/kit_text_box.h"

@@ -1,4 +1,4 @@
-#include "qt/base/cp1252.h"
+#include "qt/base/qstring_bytes.h"
 
 #include <array>
 #include <cstddef>
