@@ -10,7 +10,7 @@
 #include <thread>
 
 #include "tests/e2e/held_window_thread.h"
-#include "tests/e2e/program.h"
+#include "tests/e2e/running_program.h"
 
 namespace tramlix::test {
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "settings/ini_file.h"
-#include "tests/e2e/program.h"
+#include "tests/e2e/running_program.h"
 #include "tests/e2e/vnc_client.h"
 
 namespace tramlix::test {

@@ -2,7 +2,7 @@
 // pseudo-terminals, a settings file; the test plays the devices on the far ends.
 #include <gtest/gtest.h>
 
-#include "tests/e2e/program.h"
+#include "tests/e2e/running_program.h"
 
 namespace tramlix::test {
 namespace {
