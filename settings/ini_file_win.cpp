@@ -8,7 +8,9 @@
 
 // After our own header: <windows.h> defines GetPrivateProfileString as a macro.
 #define WIN32_LEAN_AND_MEAN
+#ifndef NOMINMAX  // MinGW's C++ library defines it already
 #define NOMINMAX
+#endif
 #include <windows.h>
 
 namespace tramlix::ini_detail {

@@ -1,20 +1,18 @@
 #pragma once
 
-#include <QSerialPort>
-
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <utility>
 #include <vector>
 
+#include "qt/serial/port_handle.h"
+
+// The line-status events of a port, from its driver's error counts. No Qt.
 namespace tramlix::qt {
 
-// The system's handle of an open port (a file descriptor, a Windows HANDLE).
-using NativeSerialHandle = decltype(std::declval<const QSerialPort&>().handle());
-
-// Running totals of the receive errors a driver has seen on a port since it was
-// loaded. Only their growth means anything.
+// Running totals of the receive errors seen on a port: the driver's own since
+// it was loaded, or kept by the source from what the driver reports. Only
+// their growth means anything.
 struct LineStatusCounts {
     std::uint64_t brk = 0;
     std::uint64_t frame = 0;
@@ -33,7 +31,8 @@ public:
     virtual std::optional<LineStatusCounts> read(NativeSerialHandle handle) = 0;
 };
 
-// The driver's counters (one implementation per platform).
+// The driver's counters, one implementation per platform (line_status_posix.cpp,
+// line_status_win.cpp).
 std::unique_ptr<LineStatusSource> MakeDriverLineStatusSource();
 
 // The comm_event codes of the counters that grew, one per counter, in a fixed

@@ -15,7 +15,7 @@ public:
 #if defined(__linux__) && defined(TIOCGICOUNT)
         serial_icounter_struct counts{};
         // Pseudo-terminals and some USB drivers keep no counters: the call fails.
-        if (::ioctl(handle, TIOCGICOUNT, &counts) == -1) return std::nullopt;
+        if (::ioctl(static_cast<int>(handle), TIOCGICOUNT, &counts) == -1) return std::nullopt;
         LineStatusCounts result;
         result.brk = static_cast<unsigned>(counts.brk);
         result.frame = static_cast<unsigned>(counts.frame);

@@ -12,6 +12,7 @@
 #include "platform/errors.h"
 #include "platform/serial_object.h"
 #include "qt/base/qstring_bytes.h"
+#include "qt/serial/port_handle.h"
 
 namespace tramlix::qt {
 namespace {
@@ -40,7 +41,7 @@ void PortWorker::open(const SerialDevice& device, const SerialSettings& settings
     device_ = device.describe();
     gone_ = false;
     try {
-        port_.setPortName(device.location);
+        port_.setPortName(QString::fromStdString(device.systemName));
         applyLine(settings);
         applyHandshaking(handshaking);
         if (!port_.open(QIODevice::ReadWrite))
@@ -52,7 +53,7 @@ void PortWorker::open(const SerialDevice& device, const SerialSettings& settings
         device_.clear();
         throw;
     }
-    if (lineStatus_) lineCounts_ = lineStatus_->read(port_.handle());
+    if (lineStatus_) lineCounts_ = lineStatus_->read(AsNativeSerialHandle(port_.handle()));
     if (lineCounts_) lineStatusTimer_.start();
 }
 
@@ -76,7 +77,7 @@ void PortWorker::applyLine(const SerialSettings& settings) {
     const bool done = port_.setBaudRate(settings.baudRate) &&
                       port_.setParity(ToQtParity(settings.parity)) &&
                       port_.setDataBits(ToQtDataBits(settings.dataBits)) &&
-                      port_.setStopBits(NativeStopBits(settings.stopBits));
+                      port_.setStopBits(ToQtStopBits(NativeStopBits(settings.stopBits)));
     if (!done) fail(ErrorKind::RefusedSetting, "the port refused the settings");
     if (port_.isOpen() && handshaking_ == 3) addXonXoff();
 }
@@ -107,7 +108,7 @@ void PortWorker::write(std::string_view bytes) {
 
 // QSerialPort offers RTS/CTS or XON/XOFF; both at once needs the system's own flags.
 void PortWorker::addXonXoff() {
-    const std::string error = AddSoftwareFlowControl(port_.handle());
+    const std::string error = AddSoftwareFlowControl(AsNativeSerialHandle(port_.handle()));
     if (!error.empty())
         throw PlatformError(ErrorKind::RefusedSetting, describe() + ": XON/XOFF handshaking: " + error);
 }
@@ -124,7 +125,7 @@ void PortWorker::drainWrites() {
     // QSerialPort puts the old line settings back on close, which would change the
     // speed under bytes that the driver is still sending.
     if (port_.bytesToWrite() == 0)
-        WaitUntilSent(port_.handle(),
+        WaitUntilSent(AsNativeSerialHandle(port_.handle()),
                       static_cast<int>(std::max<qint64>(0, kDrainMilliseconds - clock.elapsed())));
 }
 
@@ -156,7 +157,7 @@ void PortWorker::onError(QSerialPort::SerialPortError error) {
     if (error != QSerialPort::ReadError && error != QSerialPort::WriteError &&
         error != QSerialPort::ResourceError)
         return;
-    if (!DeviceGone(port_.handle())) {
+    if (!DeviceGone(AsNativeSerialHandle(port_.handle()))) {
         // A passing error: QSerialPort may have stopped reading, start it again.
         if (error == QSerialPort::ResourceError) port_.setReadBufferSize(0);
         return;
@@ -179,7 +180,8 @@ void PortWorker::closeGone() {
 
 void PortWorker::checkLineStatus() {
     if (!lineCounts_ || gone_ || !port_.isOpen()) return;
-    const std::optional<LineStatusCounts> now = lineStatus_->read(port_.handle());
+    const std::optional<LineStatusCounts> now =
+        lineStatus_->read(AsNativeSerialHandle(port_.handle()));
     if (!now) return;
     const std::vector<int> events = LineStatusEvents(*lineCounts_, *now);
     lineCounts_ = now;

@@ -13,8 +13,8 @@
 
 #include "platform/errors.h"
 #include "qt/serial/line_status.h"
+#include "qt/serial/port_device.h"
 #include "qt/serial/received_bytes.h"
-#include "qt/serial/serial_object_qt_device.h"
 #include "qt/serial/serial_object_qt_settings.h"
 
 namespace tramlix::qt {

@@ -18,7 +18,8 @@ namespace tramlix::qt {
 
 // The serial object on QSerialPort. Port number N names COMN on Windows and,
 // elsewhere, the entry COMN in the program folder when there is one (normally a
-// link to a device such as /dev/ttyUSB0), otherwise /dev/ttyS<N-1>.
+// link to a device such as /dev/ttyUSB0), otherwise a fixed table's device
+// (SystemSerialDevice).
 //
 // Used from the window's thread. The port lives on a thread of the object's
 // own, which reads the device into the input buffer however long the window's

@@ -23,4 +23,25 @@ QSerialPort::DataBits ToQtDataBits(int dataBits) {
     }
 }
 
+QSerialPort::StopBits ToQtStopBits(StopBits stopBits) {
+    switch (stopBits) {
+    case StopBits::One: return QSerialPort::OneStop;
+    case StopBits::OneAndHalf: return QSerialPort::OneAndHalfStop;
+    case StopBits::Two: return QSerialPort::TwoStop;
+    }
+    return QSerialPort::OneStop;
+}
+
+ErrorKind OpeningFailureKind(QSerialPort::SerialPortError error, const SerialDevice& device) {
+    switch (error) {
+    case QSerialPort::DeviceNotFoundError: return ErrorKind::Missing;
+    case QSerialPort::PermissionError:
+        return MayOpenDevice(device) ? ErrorKind::Busy : ErrorKind::NoPermission;
+    case QSerialPort::UnsupportedOperationError:
+        return IsSerialDevice(device) ? ErrorKind::RefusedSetting : ErrorKind::Missing;
+    case QSerialPort::ResourceError: return ErrorKind::InputOutput;
+    default: return ErrorKind::General;
+    }
+}
+
 }  // namespace tramlix::qt

@@ -20,8 +20,8 @@
 #include "platform/errors.h"
 #include "platform/path_text.h"
 #include "qt/base/qstring_bytes.h"
+#include "qt/serial/port_device.h"
 #include "qt/serial/serial_factory_qt.h"
-#include "qt/serial/serial_object_qt_device.h"
 #include "tests/fakes/thrown_kind.h"
 #include "tests/qt/serial_fixture.h"
 

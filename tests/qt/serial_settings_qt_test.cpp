@@ -24,6 +24,17 @@ TEST(SerialSettingsToQt, ParityAndDataBits) {
     for (const auto& [bits, qtBits] : dataBits) EXPECT_EQ(qt::ToQtDataBits(bits), qtBits) << bits;
 }
 
+// What the platform asks for reaches QSerialPort as it is: 1.5 stop bits too,
+// which Windows sends as they are.
+TEST(SerialSettingsToQt, StopBits) {
+    const std::pair<StopBits, QSerialPort::StopBits> stopBits[] = {
+        {StopBits::One, QSerialPort::OneStop},
+        {StopBits::OneAndHalf, QSerialPort::OneAndHalfStop},
+        {StopBits::Two, QSerialPort::TwoStop}};
+    for (const auto& [bits, qtBits] : stopBits)
+        EXPECT_EQ(qt::ToQtStopBits(bits), qtBits) << static_cast<int>(bits);
+}
+
 class SerialSettingsOnDevice : public SerialFixture {
 protected:
     termios lineSettings() const {
