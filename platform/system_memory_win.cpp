@@ -1,6 +1,6 @@
-#include <windows.h>
-
 #include "platform/system_memory.h"
+
+#include "platform/windows_api.h"
 
 namespace tramlix {
 

@@ -42,7 +42,9 @@ private:
     UserFile(std::intptr_t handle, std::filesystem::path path) : handle_(handle), path_(std::move(path)) {}
     void CloseQuietly() noexcept;
 
-    std::intptr_t handle_ = -1;
+    // A file descriptor or a Windows HANDLE; -1 is neither.
+    static constexpr std::intptr_t kClosed = -1;
+    std::intptr_t handle_ = kClosed;
     std::filesystem::path path_;
     std::uint64_t length_ = 0;
     bool created_ = false;

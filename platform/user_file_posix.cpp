@@ -85,26 +85,6 @@ UserFile UserFile::OpenToAppend(const std::filesystem::path& path) {
     return file;
 }
 
-UserFile::UserFile(UserFile&& other) noexcept
-    : handle_(std::exchange(other.handle_, -1)),
-      path_(std::move(other.path_)),
-      length_(other.length_),
-      created_(other.created_) {}
-
-UserFile& UserFile::operator=(UserFile&& other) noexcept {
-    if (this == &other) return *this;
-    CloseQuietly();
-    handle_ = std::exchange(other.handle_, -1);
-    path_ = std::move(other.path_);
-    length_ = other.length_;
-    created_ = other.created_;
-    return *this;
-}
-
-UserFile::~UserFile() { CloseQuietly(); }
-
-bool UserFile::isOpen() const { return handle_ >= 0; }
-
 std::size_t UserFile::Read(char* into, std::size_t size) {
     std::size_t done = 0;
     while (done < size) {
@@ -127,14 +107,14 @@ void UserFile::Write(std::string_view bytes) {
 }
 
 void UserFile::Close() {
-    if (handle_ < 0) return;
+    if (!isOpen()) return;
     // The descriptor is gone whatever close answers.
-    const int fd = static_cast<int>(std::exchange(handle_, -1));
+    const int fd = static_cast<int>(std::exchange(handle_, kClosed));
     if (::close(fd) != 0 && errno != EINTR) Fail(errno, ErrorKind::InputOutput);
 }
 
 void UserFile::CloseQuietly() noexcept {
-    if (handle_ >= 0) ::close(static_cast<int>(std::exchange(handle_, -1)));
+    if (isOpen()) ::close(static_cast<int>(std::exchange(handle_, kClosed)));
 }
 
 void UserFile::Undo() noexcept {

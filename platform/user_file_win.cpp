@@ -4,11 +4,7 @@
 #include <system_error>
 #include <utility>
 
-#define WIN32_LEAN_AND_MEAN
-#ifndef NOMINMAX  // MinGW's C++ library defines it already
-#define NOMINMAX
-#endif
-#include <windows.h>
+#include "platform/windows_api.h"
 
 #include "platform/errors.h"
 
@@ -68,26 +64,6 @@ UserFile UserFile::OpenToAppend(const std::filesystem::path& path) {
     return file;
 }
 
-UserFile::UserFile(UserFile&& other) noexcept
-    : handle_(std::exchange(other.handle_, -1)),
-      path_(std::move(other.path_)),
-      length_(other.length_),
-      created_(other.created_) {}
-
-UserFile& UserFile::operator=(UserFile&& other) noexcept {
-    if (this == &other) return *this;
-    CloseQuietly();
-    handle_ = std::exchange(other.handle_, -1);
-    path_ = std::move(other.path_);
-    length_ = other.length_;
-    created_ = other.created_;
-    return *this;
-}
-
-UserFile::~UserFile() { CloseQuietly(); }
-
-bool UserFile::isOpen() const { return handle_ != -1; }
-
 std::size_t UserFile::Read(char* into, std::size_t size) {
     std::size_t done = 0;
     while (done < size) {
@@ -113,12 +89,12 @@ void UserFile::Write(std::string_view bytes) {
 }
 
 void UserFile::Close() {
-    if (handle_ == -1) return;
-    if (!::CloseHandle(AsHandle(std::exchange(handle_, -1)))) Fail(::GetLastError(), ErrorKind::InputOutput);
+    if (!isOpen()) return;
+    if (!::CloseHandle(AsHandle(std::exchange(handle_, kClosed)))) Fail(::GetLastError(), ErrorKind::InputOutput);
 }
 
 void UserFile::CloseQuietly() noexcept {
-    if (handle_ != -1) ::CloseHandle(AsHandle(std::exchange(handle_, -1)));
+    if (isOpen()) ::CloseHandle(AsHandle(std::exchange(handle_, kClosed)));
 }
 
 void UserFile::Undo() noexcept {

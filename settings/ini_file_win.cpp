@@ -7,11 +7,7 @@
 #include <string>
 
 // After our own header: <windows.h> defines GetPrivateProfileString as a macro.
-#define WIN32_LEAN_AND_MEAN
-#ifndef NOMINMAX  // MinGW's C++ library defines it already
-#define NOMINMAX
-#endif
-#include <windows.h>
+#include "platform/windows_api.h"
 
 namespace tramlix::ini_detail {
 namespace {

@@ -1,10 +1,6 @@
 #include "qt/serial/line_status.h"
 
-#define WIN32_LEAN_AND_MEAN
-#ifndef NOMINMAX  // MinGW's C++ library defines it already
-#define NOMINMAX
-#endif
-#include <windows.h>
+#include "platform/windows_api.h"
 
 namespace tramlix::qt {
 namespace {

@@ -4,11 +4,7 @@
 #include <system_error>
 #include <thread>
 
-#define WIN32_LEAN_AND_MEAN
-#ifndef NOMINMAX  // MinGW's C++ library defines it already
-#define NOMINMAX
-#endif
-#include <windows.h>
+#include "platform/windows_api.h"
 
 namespace tramlix::qt {
 namespace {
