@@ -36,11 +36,10 @@ std::string QStringToBytes(const QString& text) {
     const auto* from = reinterpret_cast<const char16_t*>(text.constData());
     const char16_t* const end = from + text.size();
     while (from < end) {
+        // A run of characters up to U+00FF, nearly every text, in a loop of its own.
+        while (from < end && *from <= 0xFF) *to++ = kFromLatin1[*from++];
+        if (from == end) break;
         const char16_t u = *from++;
-        if (u <= 0xFF) {
-            *to++ = kFromLatin1[u];
-            continue;
-        }
         // A character outside the basic plane is one character: one '?'.
         if (QChar::isHighSurrogate(u) && from < end && QChar::isLowSurrogate(*from)) ++from;
         *to++ = UnicodeToCp1252(u);
