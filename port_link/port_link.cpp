@@ -2,15 +2,24 @@
 
 namespace tramlix {
 
+// A port's controls, picked by name from the pairs; `P` picks the port's.
+#define TRAMLIX_PORT_CONTROLS(P)                                                                           \
+    PortControls {                                                                                          \
+        .panel = c.P(CntComm1, CntComm2), .CmbCommPort = c.P(CmbCommPort, CmbCommPort2),                    \
+        .CmbBaudRate = c.P(CmbBaudRate, CmbBaudRate2), .CmbDbits = c.P(CmbDbits, CmbDbits2),                \
+        .CmbParity = c.P(CmbParity, CmbParity2), .CmbStopBits = c.P(CmbStopBits, CmbStopbits2),             \
+        .cmbFlow = c.P(cmbFlow, CmbFLow2), .sendBox = c.P(TxtSend, TxtSend2),                               \
+        .counterLabel = c.P(LblReceived, LblSend), .SndHex = c.P(SndHexA, SndHexB),                         \
+        .RecVHex = c.P(RecVHexA, RecVHexB), .RecVHexAsc = c.P(RecVHexAscA, RecVHexAscB),                    \
+    }
+
 PortLink::PortLink(PortLinkControls& controls, Services& services_)
     : c(controls),
       services(services_),
-      portA_(Port::A, kPortATexts,
-             {c.CntComm1, c.CmbCommPort, c.CmbBaudRate, c.CmbDbits, c.CmbParity, c.CmbStopBits, c.cmbFlow,
-              c.TxtSend, c.LblReceived, c.SndHexA, c.RecVHexA, c.RecVHexAscA}),
-      portB_(Port::B, kPortBTexts,
-             {c.CntComm2, c.CmbCommPort2, c.CmbBaudRate2, c.CmbDbits2, c.CmbParity2, c.CmbStopbits2,
-              c.CmbFLow2, c.TxtSend2, c.LblSend, c.SndHexB, c.RecVHexB, c.RecVHexAscB}) {}
+      portA_(Port::A, kPortATexts, TRAMLIX_PORT_CONTROLS(TRAMLIX_PORT_A)),
+      portB_(Port::B, kPortBTexts, TRAMLIX_PORT_CONTROLS(TRAMLIX_PORT_B)) {}
+
+#undef TRAMLIX_PORT_CONTROLS
 
 std::filesystem::path PortLink::SettingsFile() const { return services.programFolder / "MivraComm.ini"; }
 

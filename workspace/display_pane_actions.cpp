@@ -28,8 +28,7 @@ void ZarUdovAduduzi::TxtDisp2_Click() {
         const bool hex = c.RecVHexA.checked() || c.RecVHexAscA.checked();
         std::string status = VersionText(" ") + std::string(20, ' ');
         const std::size_t converted = hex ? (word.size() + 1) / 2 : 3 * word.size();
-        RequireMemoryFor(status.size() + converted, "The status line");
-        status.reserve(status.size() + converted);
+        ReserveFor(status, converted, "The status line");
         if (hex)
             AppendInPieces(status, word, [](std::string_view pairs) { return HexToChar(pairs); });
         else

@@ -27,8 +27,7 @@ std::string_view DisplaySelection(const DisplayPane& pane) {
 // bytes that follow, once there is memory for them.
 std::string TotalBytes(std::size_t count, std::size_t listed) {
     std::string text = "Total Bytes:" + std::to_string(count) + "\r\n";
-    RequireMemoryFor(text.size() + listed, "The result");
-    text.reserve(text.size() + listed);
+    ReserveFor(text, listed, "The result");
     return text;
 }
 

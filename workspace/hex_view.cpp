@@ -1,4 +1,5 @@
-
+// The hex view: a file's dump, read block by block, replaces the display text.
+#include <cstdint>
 #include <new>
 #include <string>
 
@@ -118,8 +119,8 @@ void ZarUdovAduduzi::LoadFileHexView(std::filesystem::path path) {
     }
     // The file and the window go before the message, which lets other handlers run.
     load.Fail();
-    services.dialogs.MsgBox("Could not load \"" + PathText(path) + "\": " + reason + ".",
-                              "LoadFile (Hex View)", MsgBoxIcon::Critical);
+    services.dialogs.MsgBox("Could not load \"" + PathText(path) + "\": " + reason + ".", "LoadFile (Hex View)",
+                            MsgBoxIcon::Critical);
 }
 
 void ZarUdovAduduzi::LdHexView_Click() {

@@ -16,17 +16,23 @@ constexpr std::uint64_t kReserveForTheRest = 64 * kMiB;
 // system must not refuse a word of a few letters.
 constexpr std::uint64_t kAlwaysFits = kMiB;
 
-
 }  // namespace
 
 void RequireMemoryFor(std::uint64_t bytes, std::string_view what) {
     if (bytes >= kAlwaysFits) RequireMemoryFor(bytes, what, AvailableMemory());
 }
 
+void ReserveFor(std::string& text, std::size_t more, std::string_view what) {
+    RequireMemoryFor(text.size() + more, what);
+    text.reserve(text.size() + more);
+}
+
 void RequireMemoryFor(std::uint64_t bytes, std::string_view what, std::optional<std::uint64_t> available) {
     if (bytes < kAlwaysFits) return;
     const std::uint64_t needed = bytes + kReserveForTheRest;
-    auto needs = [&] { return std::string(what) + " needs " + std::to_string((needed + kMiB - 1) / kMiB) + " MiB of memory"; };
+    auto needs = [&] {
+        return std::string(what) + " needs " + std::to_string((needed + kMiB - 1) / kMiB) + " MiB of memory";
+    };
     if (bytes > std::string().max_size())
         throw PlatformError(ErrorKind::General, needs() + ", more than the program can address");
     if (available && needed > *available)
