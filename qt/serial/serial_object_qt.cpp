@@ -120,6 +120,7 @@ void SerialObjectQt::openPort() {
     deviceKey_ = device.key;
     openDevice_ = device.describe();
     goneDevice_.clear();
+    waitingAtGone_ = SIZE_MAX;
     open_ = true;
 }
 
@@ -153,6 +154,15 @@ void SerialObjectQt::deliverEvents() {
 
 void SerialObjectQt::handle(int code) {
     if (code == PortWorker::kDeviceGone) {
+        // What was read before the device went is handed over first: the close
+        // waits behind its receive events for as long as the handler takes some.
+        const std::size_t waiting = received_.size();
+        if (waiting > 0 && waiting < waitingAtGone_) {
+            waitingAtGone_ = waiting;
+            post(comm_event::Receive);
+            post(PortWorker::kDeviceGone);
+            return;
+        }
         const std::string device = openDevice_;
         closePort();
         goneDevice_ = device;

@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -75,6 +76,8 @@ private:
     std::string deviceKey_;   // set while open: this device is held in this process
     std::string openDevice_;  // "COM3 (/dev/ttyS2)" while open
     std::string goneDevice_;  // the device that went away, until the next opening or closing
+    // The bytes that waited when the device went and the close was put off.
+    std::size_t waitingAtGone_ = SIZE_MAX;
 
     std::function<void()> onComm_;
     int commEvent_ = 0;

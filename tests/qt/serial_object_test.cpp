@@ -13,7 +13,9 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <functional>
 #include <future>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -189,6 +191,32 @@ int OpenOnTheSameTerminal(int fd) {
             ++count;
     }
     return count;
+}
+
+// Bytes read before the device went, while the window was busy, are all handed
+// over before the object closes.
+TEST_F(SerialObjectQtTest, AFloodReadBeforeTheDeviceWentIsHandedOverBeforeTheClose) {
+    auto object = makeObject();
+    CommRecorder recorder;
+    recorder.attach(*object);
+    start(*object);
+    std::string flood(qt::SerialObjectQt::kMostPerInput * 5 / 2, '\0');
+    for (std::size_t i = 0; i < flood.size(); ++i) flood[i] = static_cast<char>((i * 13 + (i >> 10)) & 0xFF);
+    // The window's thread is held throughout: no event is delivered until the
+    // object's thread has read the flood and found the device gone.
+    auto writer = std::async(std::launch::async, [&] { pty_.write(flood); });
+    ASSERT_EQ(writer.wait_for(std::chrono::minutes(1)), std::future_status::ready);
+    auto held = [](const std::function<bool()>& condition) {
+        for (int i = 0; i < 10000 && !condition(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return condition();
+    };
+    ASSERT_TRUE(held([&] { return object->inBufferCount() == flood.size(); }));
+    pty_.closeMaster();
+    ASSERT_TRUE(held([&] { return OpenOnTheSameTerminal(pty_.slaveFd()) == 1; }));
+
+    EXPECT_TRUE(waitFor([&] { return !object->portOpen(); }));
+    EXPECT_EQ(recorder.bytes.size(), flood.size());
+    EXPECT_TRUE(recorder.bytes == flood);
 }
 
 TEST_F(SerialObjectQtTest, DeviceGoneClosesTheObjectWithoutSpinning) {
