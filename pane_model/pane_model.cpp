@@ -135,9 +135,8 @@ void PaneModel::restartLayout(const LineIndex::Advances& advances, std::uint64_t
 bool PaneModel::layOutMore(std::size_t bytes) { return index_.layOutMore(text_, bytes); }
 
 void PaneModel::layOutTo(std::size_t position, std::size_t rows) {
-    constexpr std::size_t kStep = std::size_t{1} << 20;
     while (!index_.complete() && (!index_.laidOut(position) || index_.rowCount() <= rows))
-        index_.layOutMore(text_, kStep);
+        index_.layOutMore(text_, kLayoutStep);
 }
 
 void PaneModel::finishLayout() { index_.layOutMore(text_, text_.size()); }

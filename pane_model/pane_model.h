@@ -90,8 +90,10 @@ public:
     void restartLayout(const LineIndex::Advances& advances, std::uint64_t rowWidth);
     // The row width of the last layout, as given.
     std::uint64_t rowWidth() const { return rowWidth_; }
+    // Layout goes in steps of this many bytes, about a millisecond each.
+    static constexpr std::size_t kLayoutStep = std::size_t{1} << 20;
     // The rows of the next `bytes` bytes at least; true once all are laid out.
-    bool layOutMore(std::size_t bytes);
+    bool layOutMore(std::size_t bytes = kLayoutStep);
     // Lays out until `position`'s row is known and there are more than `rows` rows.
     void layOutTo(std::size_t position, std::size_t rows);
     void finishLayout();

@@ -11,7 +11,6 @@
 #include "qt/base/twips.h"
 #include "qt/base/key_codes.h"
 #include "qt/display_pane/display_pane_widget.h"
-#include "qt/kit/kit_events.h"
 
 namespace tramlix::qt {
 namespace {

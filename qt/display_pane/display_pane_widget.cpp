@@ -11,9 +11,8 @@ namespace tramlix::qt {
 namespace {
 
 constexpr int kRefreshMs = 16;  // about 60 repaints a second at most
-// The layout goes on in steps of this many bytes (about a millisecond each)
-// for this long at a time, then lets the event loop run.
-constexpr std::size_t kLayoutStep = std::size_t{1} << 20;
+// The layout goes on in the model's steps for this long at a time, then lets
+// the event loop run.
 constexpr qint64 kLayoutSliceMs = 8;
 
 }  // namespace
@@ -132,7 +131,7 @@ void DisplayPaneWidget::layOutSlice() {
     const std::size_t before = model_.rows().rowCount();
     QElapsedTimer clock;
     clock.start();
-    while (!model_.layOutMore(kLayoutStep) && clock.elapsed() < kLayoutSliceMs) {
+    while (!model_.layOutMore() && clock.elapsed() < kLayoutSliceMs) {
     }
     showLaidOut(before);
     if (!model_.rows().complete()) layoutTimer_.start();

@@ -2,7 +2,7 @@
 
 #include <Qt>
 
-// What the kit controls add to qt/key_codes.h: which focus arrivals count as
+// What the kit controls add to qt/base/key_codes.h: which focus arrivals count as
 // the focus entering a control.
 namespace tramlix::qt {
 

@@ -9,7 +9,6 @@
 #include "qt/base/twips.h"
 #include "qt/base/qstring_bytes.h"
 #include "qt/base/key_codes.h"
-#include "qt/kit/kit_events.h"
 
 namespace tramlix::qt {
 

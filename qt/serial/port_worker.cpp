@@ -60,8 +60,8 @@ void PortWorker::open(const SerialDevice& device, const SerialSettings& settings
 void PortWorker::close() {
     lineStatusTimer_.stop();
     if (port_.isOpen()) {
+        const QSignalBlocker quiet(port_);  // no events from inside a close
         if (!gone_) drainWrites();
-        const QSignalBlocker quiet(port_);
         port_.close();
     }
     device_.clear();
@@ -114,8 +114,6 @@ void PortWorker::addXonXoff() {
 }
 
 void PortWorker::drainWrites() {
-    // No events from inside a close.
-    const QSignalBlocker quiet(port_);
     QElapsedTimer clock;
     clock.start();
     while (port_.bytesToWrite() > 0 && clock.elapsed() < kDrainMilliseconds) {

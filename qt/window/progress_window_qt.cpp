@@ -6,7 +6,6 @@
 
 #include "qt/base/qstring_bytes.h"
 #include "qt/base/twips.h"
-#include "qt/kit/kit_events.h"
 #include "qt/window/window_controls.h"
 
 namespace tramlix::qt {

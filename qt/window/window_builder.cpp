@@ -124,17 +124,24 @@ QWidget* CreateOfKind(const ControlLayout& layout, QWidget* parent) {
     throw std::logic_error("A control of the form has an unknown kind");
 }
 
+// Calls `use` with each label beside `control` (in the same parent) that shows
+// its caption.
+template <typename Use>
+void ForEachCaptionLabel(const FormLayout& form, const ControlLayout& control, Use&& use) {
+    for (const ControlLayout& label : form.controls)
+        if (label.kind == ControlKind::Label && label.parent == control.parent && label.caption == control.caption)
+            use(label);
+}
+
 // The form shows a check button's caption as a label with the same text beside
 // it; a click on that label is a click on the button, as on a check box's own
 // caption.
 void LetLabelsCaptionCheckButtons(const FormLayout& form, const BuiltWindow& built) {
     for (const ControlLayout& button : form.controls) {
         if (button.kind != ControlKind::CheckButton) continue;
-        for (const ControlLayout& label : form.controls) {
-            if (label.kind == ControlKind::Label && label.parent == button.parent &&
-                label.caption == button.caption)
-                built.find<KitCheckButton>(button.name).setCaptionLabel(*built.widget(label.name));
-        }
+        ForEachCaptionLabel(form, button, [&](const ControlLayout& label) {
+            built.find<KitCheckButton>(button.name).setCaptionLabel(*built.widget(label.name));
+        });
     }
 }
 
@@ -185,12 +192,9 @@ void BuiltWindow::leaveCaptionsToLabels(const FormLayout& form) {
         if (panelLayout.kind != ControlKind::Container || panelLayout.caption.empty()) continue;
         auto& panel = find<KitPanel>(panelLayout.name);
         const QRect header = panel.headerRect().translated(panel.pos());
-        for (const ControlLayout& labelLayout : form.controls) {
-            if (labelLayout.kind != ControlKind::Label || labelLayout.parent != panelLayout.parent ||
-                labelLayout.caption != panelLayout.caption)
-                continue;
-            if (widget(labelLayout.name)->geometry().intersects(header)) panel.setCaptionShown(false);
-        }
+        ForEachCaptionLabel(form, panelLayout, [&](const ControlLayout& label) {
+            if (widget(label.name)->geometry().intersects(header)) panel.setCaptionShown(false);
+        });
     }
 }
 
