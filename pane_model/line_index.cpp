@@ -289,7 +289,9 @@ std::size_t LineIndex::rowEnd(std::string_view text, std::size_t row) const {
 std::size_t LineIndex::rowCaretEnd(std::string_view text, std::size_t row) const {
     const std::size_t end = rowEnd(text, row);
     const bool wrapped = end == rowLimit(row) && (row + 1 < rows_.size() || !complete_);
-    return wrapped && end > rows_[row] && text[end - 1] == ' ' ? end - 1 : end;
+    // The end of a wrapped row is the next row's start, where the caret would
+    // show: it stops before the row's last byte (a hanging blank, or a run's).
+    return wrapped && end > rows_[row] ? end - 1 : end;
 }
 
 }  // namespace tramlix

@@ -61,8 +61,8 @@ public:
     // hanging past the edge kept.
     std::size_t rowEnd(std::string_view text, std::size_t row) const;
     // The last caret position that shows in the row: before its line break;
-    // on a row wrapped after blanks, before the last of them (after it, the
-    // caret would show at the start of the next row).
+    // on a wrapped row, before its last byte (after it, the caret would show at
+    // the start of the next row).
     std::size_t rowCaretEnd(std::string_view text, std::size_t row) const;
     // The row a caret at `pos` stands in (at a wrap, the later row).
     std::size_t rowOf(std::size_t pos) const { return rows_.RowOf(pos); }

@@ -35,14 +35,11 @@ std::size_t PaneModel::selLength() const { return std::max(anchor_, caret_) - se
 
 std::string PaneModel::selText() const { return text_.substr(selStart(), selLength()); }
 
-void PaneModel::setSelStart(std::size_t position) {
-    anchor_ = caret_ = std::min(position, text_.size());
-    goalValid_ = false;
-}
+void PaneModel::setSelStart(std::size_t position) { moveCaret(position, false); }
 
 void PaneModel::setSelLength(std::size_t length) {
     anchor_ = selStart();
-    caret_ = anchor_ + std::min(length, text_.size() - anchor_);
+    moveCaret(anchor_ + std::min(length, text_.size() - anchor_), true);
 }
 
 void PaneModel::selectAll() {
@@ -62,14 +59,11 @@ void PaneModel::selectWordAt(std::size_t position) {
     moveCaret(end, true);
 }
 
+// A row move after it aims at the caret's x (a row move sets its own aim again).
 void PaneModel::moveCaret(std::size_t position, bool extend) {
     caret_ = std::min(position, text_.size());
     if (!extend) anchor_ = caret_;
-}
-
-void PaneModel::placeCaret(std::size_t position, bool extend) {
     goalValid_ = false;
-    moveCaret(position, extend);
 }
 
 // ---- edits
@@ -85,7 +79,6 @@ void PaneModel::replaceSelection(std::string_view bytes) {
 bool PaneModel::type(std::string_view bytes) {
     if (locked_) return false;
     replaceSelection(bytes);
-    goalValid_ = false;
     return true;
 }
 

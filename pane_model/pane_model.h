@@ -47,9 +47,8 @@ public:
     // byte there when it is none; at the end, the caret goes there.
     void selectWordAt(std::size_t position);
     // The caret goes to `position`; extend: the anchor stays, for a selection.
+    // A row move after it aims at its x.
     void moveCaret(std::size_t position, bool extend);
-    // As a press of the mouse puts it: a row move after it aims at its x.
-    void placeCaret(std::size_t position, bool extend);
     // A caret key: moves from the caret, extending the selection or not. Row
     // and page moves keep aiming at the x they started from; `pageRows` rows
     // make a page. The rows down to the caret and a page past it must be laid out.

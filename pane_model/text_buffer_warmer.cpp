@@ -41,9 +41,12 @@ void PageWarmer::Wake() {
     signal_.notify_all();
 }
 
+// The signal is read before the stop flag: a stop that comes after the read
+// has changed the signal, so the wait returns at once.
 void PageWarmer::Work() {
-    while (!stop_.load()) {
+    for (;;) {
         const std::uint32_t seen = signal_.load(std::memory_order_acquire);
+        if (stop_.load()) return;
         if (WarmOneChunk()) continue;
         signal_.wait(seen);
     }

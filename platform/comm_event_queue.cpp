@@ -1,6 +1,5 @@
 #include "platform/comm_event_queue.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "platform/serial_object.h"
@@ -13,10 +12,9 @@ CommEventQueue::~CommEventQueue() = default;
 
 bool CommEventQueue::post(int code) {
     const std::lock_guard lock(mutex_);
-    const bool joinsWaitingReceive =
-        code == comm_event::Receive &&
-        std::find(events_.begin(), events_.end(), comm_event::Receive) != events_.end();
-    if (!joinsWaitingReceive) events_.push_back(code);
+    const bool receive = code == comm_event::Receive;
+    if (!(receive && receiveWaiting_)) events_.push_back(code);  // a waiting receive takes it in
+    receiveWaiting_ = receiveWaiting_ || receive;
     return !std::exchange(woken_, true);
 }
 
@@ -26,6 +24,7 @@ bool CommEventQueue::deliver() {
         const std::lock_guard lock(mutex_);
         turn_.insert(turn_.end(), events_.begin(), events_.end());
         events_.clear();
+        receiveWaiting_ = false;
     }
     const std::weak_ptr<bool> alive = alive_;
     while (!turn_.empty()) {
@@ -52,6 +51,7 @@ bool CommEventQueue::deliver() {
 void CommEventQueue::clear() {
     const std::lock_guard lock(mutex_);
     events_.clear();
+    receiveWaiting_ = false;
     turn_.clear();
 }
 

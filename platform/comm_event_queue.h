@@ -55,6 +55,7 @@ private:
 
     std::mutex mutex_;  // guards what post() touches
     std::deque<int> events_;
+    bool receiveWaiting_ = false;  // events_ holds a receive event
     bool woken_ = false;  // a deliver() is due and will see what is posted
 };
 

@@ -139,7 +139,7 @@ void DisplayPaneWidget::mousePressEvent(QMouseEvent* event) {
     ensureRows();
     selecting_ = true;
     doubleClicked_ = false;
-    model_.placeCaret(positionAt(at, true), event->modifiers() & Qt::ShiftModifier);
+    model_.moveCaret(positionAt(at, true), event->modifiers() & Qt::ShiftModifier);
     caretMoved();
 }
 

@@ -110,7 +110,9 @@ void FakeSerialObject::Receive(std::string_view bytes, int code) {
 }
 
 void FakeSerialObject::Arrive(std::string_view bytes) {
-    if (open_) waiting += bytes;
+    if (!open_) return;
+    waiting += bytes;
+    events_.post(comm_event::Receive);
 }
 
 std::unique_ptr<SerialObject> FakeSerialFactory::create() {

@@ -50,8 +50,8 @@ public:
     // the real object raises it (a receive event only when the threshold is met).
     // A closed port takes nothing.
     void Receive(std::string_view bytes, int code = comm_event::Receive);
-    // Bytes arrive at the open port, their event not delivered yet (the window
-    // is busy).
+    // Bytes arrive at the open port, their event posted but not delivered yet
+    // (the window is busy).
     void Arrive(std::string_view bytes);
 
     // What was set last (the buffer sizes and input mode -1 until set).

@@ -92,14 +92,15 @@ TEST(LineIndex, RowEndLeavesOutTheBreakAndRowOfFindsTheRow) {
 }
 
 // End and a click past a row's end stop before the blank a row hangs at its
-// edge: after it the caret would show on the next row.
-TEST(LineIndex, RowCaretEndStaysBeforeAHangingBlank) {
+// edge, and before the last byte of a row that breaks a run: after it the
+// caret would show on the next row.
+TEST(LineIndex, RowCaretEndStaysInTheRow) {
     LineIndex index;
     index.setGeometry(Even(1), 4);
     const std::string text = "ab cd  \r\nabcdefg h ";
     index.rebuild(text);
     ASSERT_EQ(Rows(index), (std::vector<std::size_t>{0, 3, 9, 13, 17}));
-    const std::size_t caretEnds[] = {2, 7, 13, 16, 19};  // wrap in a run: the next row's start
+    const std::size_t caretEnds[] = {2, 7, 12, 16, 19};
     for (std::size_t row = 0; row < index.rowCount(); ++row)
         EXPECT_EQ(index.rowCaretEnd(text, row), caretEnds[row]) << row;
     EXPECT_EQ(index.rowEnd(text, 1), 7u);  // the hanging blanks are the row's

@@ -101,6 +101,13 @@ TEST(PaneModel, RowAndPageMovesAimWhereTheyStarted) {
     model.move(PaneMotion::NextRow, true, 2);
     EXPECT_EQ(model.selStart(), 1u);
     EXPECT_EQ(model.selText(), "bcdef\r\na");
+
+    // A caret placed otherwise (select all, a word, an edit) sets a new aim too.
+    model.setSelStart(5);
+    model.move(PaneMotion::NextRow, false, 2);
+    model.selectAll();
+    model.move(PaneMotion::PrevRow, false, 2);
+    EXPECT_EQ(model.caret(), 18u) << "aims at the end of the text, not at column 5";
 }
 
 // Rows "abc  " (wrapped after its blanks), "def\r\n", "abcde   " (blanks
@@ -151,7 +158,7 @@ TEST(PaneModel, SelectionsByCaretWordAndAll) {
     EXPECT_EQ(model.caret(), 2u);
     EXPECT_EQ(model.selStart(), 2u);
     EXPECT_EQ(model.selText(), "_c,");
-    model.placeCaret(7, true);
+    model.moveCaret(7, true);
     EXPECT_EQ(model.selText(), " \xe9");
     model.selectAll();
     EXPECT_EQ(model.selText(), "ab_c, \xe9t\r\n");
