@@ -19,16 +19,28 @@ void KeepSmaller(std::optional<std::uint64_t>& figure, std::optional<std::uint64
     if (other && (!figure || *other < *figure)) figure = other;
 }
 
-// The least that the process's cgroup or a cgroup above it leaves, under the
-// mount of its version: "memory.max" and "memory.current" (v2) or
-// "memory.limit_in_bytes" and "memory.usage_in_bytes" (v1).
-std::optional<std::uint64_t> CgroupRoom(const std::optional<std::string>& path, const std::string& mount,
-                                        const char* limitFile, const char* usageFile) {
+// A cgroup version's files: its limit, its usage, and the file cache within the
+// usage that the kernel drops before it refuses memory (usage counts it, as
+// MemAvailable does not).
+struct CgroupFiles {
+    const char* mount;
+    const char* limit;
+    const char* usage;
+    const char* inactiveFileKey;  // in memory.stat
+};
+constexpr CgroupFiles kCgroupV2{"/sys/fs/cgroup", "memory.max", "memory.current", "inactive_file"};
+constexpr CgroupFiles kCgroupV1{"/sys/fs/cgroup/memory", "memory.limit_in_bytes", "memory.usage_in_bytes",
+                                "total_inactive_file"};
+
+// The least that the process's cgroup or a cgroup above it leaves.
+std::optional<std::uint64_t> CgroupRoom(const std::optional<std::string>& path, const CgroupFiles& files) {
     std::optional<std::uint64_t> room;
     if (!path) return room;
     for (const std::string& level : memory_texts::CgroupLevels(*path)) {
-        const std::string folder = mount + (level == "/" ? "" : level) + "/";
-        KeepSmaller(room, memory_texts::CgroupRoom(ReadText(folder + limitFile), ReadText(folder + usageFile)));
+        const std::string folder = files.mount + (level == "/" ? "" : level) + "/";
+        const std::uint64_t cache = memory_texts::StatValue(ReadText(folder + "memory.stat"), files.inactiveFileKey);
+        KeepSmaller(room, memory_texts::CgroupRoom(ReadText(folder + files.limit), ReadText(folder + files.usage),
+                                                   cache));
     }
     return room;
 }
@@ -47,10 +59,8 @@ std::optional<std::uint64_t> AvailableMemory() {
     }
     // A container's limit holds too, where it allows less.
     const std::string cgroup = ReadText("/proc/self/cgroup");
-    KeepSmaller(available, CgroupRoom(memory_texts::CgroupV2Path(cgroup), "/sys/fs/cgroup", "memory.max",
-                                      "memory.current"));
-    KeepSmaller(available, CgroupRoom(memory_texts::CgroupV1MemoryPath(cgroup), "/sys/fs/cgroup/memory",
-                                      "memory.limit_in_bytes", "memory.usage_in_bytes"));
+    KeepSmaller(available, CgroupRoom(memory_texts::CgroupV2Path(cgroup), kCgroupV2));
+    KeepSmaller(available, CgroupRoom(memory_texts::CgroupV1MemoryPath(cgroup), kCgroupV1));
     return available;
 }
 

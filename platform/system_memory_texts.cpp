@@ -1,5 +1,6 @@
 #include "platform/system_memory_texts.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace tramlix::memory_texts {
@@ -94,10 +95,20 @@ std::vector<std::string> CgroupLevels(std::string_view path) {
     return levels;
 }
 
-std::optional<std::uint64_t> CgroupRoom(std::string_view limit, std::string_view usage) {
+std::uint64_t StatValue(std::string_view memoryStat, std::string_view key) {
+    std::uint64_t value = 0;
+    ForEachLine(memoryStat, [&](std::string_view line) {
+        if (line.starts_with(key) && line.size() > key.size() && line[key.size()] == ' ')
+            value = Number(line.substr(key.size() + 1)).value_or(0);
+    });
+    return value;
+}
+
+std::optional<std::uint64_t> CgroupRoom(std::string_view limit, std::string_view usage, std::uint64_t reclaimable) {
     const auto max = Number(limit);
-    const auto used = Number(usage);
+    auto used = Number(usage);
     if (!max || !used) return std::nullopt;
+    *used -= std::min(*used, reclaimable);
     return *max > *used ? *max - *used : 0;
 }
 

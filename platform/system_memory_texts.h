@@ -23,8 +23,14 @@ std::optional<std::string> CgroupV1MemoryPath(std::string_view procSelfCgroup);
 // a container) its path leads nowhere, so the levels above lead to it.
 std::vector<std::string> CgroupLevels(std::string_view path);
 
-// What a cgroup leaves: its limit less what it uses (0 when it uses more);
-// nothing when it has no limit ("max") or a text is not a number.
-std::optional<std::uint64_t> CgroupRoom(std::string_view limit, std::string_view usage);
+// The value of `key` in a cgroup's memory.stat ("key value" lines); 0 when it
+// is missing or not a number.
+std::uint64_t StatValue(std::string_view memoryStat, std::string_view key);
+
+// What a cgroup leaves: its limit less what it uses, less the file cache it
+// can drop (0 when it uses more); nothing when it has no limit ("max") or a
+// text is not a number.
+std::optional<std::uint64_t> CgroupRoom(std::string_view limit, std::string_view usage,
+                                        std::uint64_t reclaimable = 0);
 
 }  // namespace tramlix::memory_texts

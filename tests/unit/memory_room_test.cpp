@@ -67,6 +67,19 @@ TEST(MemoryTexts, CgroupRoomIsTheLimitLessTheUsage) {
         EXPECT_EQ(memory_texts::CgroupRoom(c.limit, c.usage), c.room) << c.limit << " less " << c.usage;
 }
 
+// Usage counts the file cache that the kernel drops before it refuses memory:
+// what was read lately (a hex view's file) leaves the room as it was.
+TEST(MemoryTexts, CgroupRoomLeavesOutTheCacheItCanDrop) {
+    const std::string_view stat = "anon 700000000\nfile 300000000\ninactive_file 250000000\n"
+                                  "active_file 50000000\ntotal_inactive_file 9\n";
+    EXPECT_EQ(memory_texts::StatValue(stat, "inactive_file"), 250000000u);
+    EXPECT_EQ(memory_texts::StatValue(stat, "total_inactive_file"), 9u);
+    EXPECT_EQ(memory_texts::StatValue(stat, "inactive"), 0u) << "a key only whole";
+    EXPECT_EQ(memory_texts::StatValue("", "inactive_file"), 0u) << "no such file";
+    EXPECT_EQ(memory_texts::CgroupRoom("1000000000", "1000000000", 250000000), 250000000u);
+    EXPECT_EQ(memory_texts::CgroupRoom("1000", "400", 900), 1000u) << "never below no usage";
+}
+
 // A text is built only where it leaves 64 MiB for the rest of the program; a
 // small one always is.
 TEST(MemoryRoom, RefusesWhatWouldNotLeaveRoomForTheRest) {
