@@ -7,13 +7,13 @@
 #include <QApplication>
 #include <QTemporaryDir>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
 #include "bench/bench_main.h"
+#include "bench/process_memory.h"
 
 #include "qt/display_pane/display_pane_widget.h"
 #include "tests/qt/real_window.h"
@@ -40,25 +40,6 @@ struct BenchWindow {
     tramlix::ZarUdovAduduzi& logic = real.logic;
 };
 
-inline double StatusMiB(const char* field) {
-    std::ifstream status("/proc/self/status");
-    std::string word;
-    while (status >> word)
-        if (word == field) {
-            double kib = 0;
-            status >> kib;
-            return kib / 1024.0;
-        }
-    return -1;
-}
-
-// From here on the peak is measured anew (Linux: /proc/self/clear_refs).
-inline double ResetPeak() {
-    std::ofstream("/proc/self/clear_refs") << "5";
-    return StatusMiB("VmHWM:");
-}
-
-inline double PeakMiB() { return StatusMiB("VmHWM:"); }
 
 
 }  // namespace bench

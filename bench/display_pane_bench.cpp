@@ -15,12 +15,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <string>
 
 #include "bench/bench_main.h"
+#include "bench/process_memory.h"
 #include "pane_model/text_buffer.h"
 #include "qt/base/qstring_bytes.h"
 #include "qt/display_pane/display_pane_widget.h"
@@ -36,17 +36,6 @@ constexpr int kPaneHeight = 317;
 
 double g_scale = 1.0;
 
-double PeakMiB() {
-    std::ifstream status("/proc/self/status");
-    std::string word;
-    while (status >> word)
-        if (word == "VmHWM:") {
-            double kib = 0;
-            status >> kib;
-            return kib / 1024.0;
-        }
-    return -1;
-}
 
 std::size_t Scaled(double mib) { return static_cast<std::size_t>(mib * g_scale * kMiB); }
 
@@ -127,7 +116,7 @@ void AppendToPane(bool lines, const char* name) {
     pane.setFontName("MS Sans Serif");
     QApplication::processEvents();
     Feed feed{FeedText(lines)};
-    const double base = PeakMiB();
+    const double base = bench::PeakMiB();
     const std::size_t total = Scaled(256);
     QElapsedTimer clock;
     clock.start();
@@ -140,7 +129,7 @@ void AppendToPane(bool lines, const char* name) {
     char bound[80];
     std::snprintf(bound, sizeof bound, "(bound: %.0f MiB/s, peak +%.0f MiB)", 200.0,
                   2 * total / kMiB + 32);
-    Report(name, total / kMiB, seconds, PeakMiB() - base, bound);
+    Report(name, total / kMiB, seconds, bench::PeakMiB() - base, bound);
 }
 
 void AppendToPlainText(bool lines, const char* name) {
@@ -150,7 +139,7 @@ void AppendToPlainText(bool lines, const char* name) {
     edit.show();
     QApplication::processEvents();
     Feed feed{FeedText(lines)};
-    const double base = PeakMiB();
+    const double base = bench::PeakMiB();
     const std::size_t total = Scaled(256);
     QElapsedTimer clock;
     clock.start();
@@ -163,7 +152,7 @@ void AppendToPlainText(bool lines, const char* name) {
         QApplication::processEvents();
     }
     const double seconds = clock.nsecsElapsed() / 1e9;
-    Report(name, done / kMiB, seconds, PeakMiB() - base,
+    Report(name, done / kMiB, seconds, bench::PeakMiB() - base,
            done < total ? "(stopped at the 60 s cap)" : "");
 }
 
@@ -180,7 +169,7 @@ void HexView() {
     pane.show();
     pane.setText("before the load\r\n");
     QApplication::processEvents();
-    const double base = PeakMiB();
+    const double base = bench::PeakMiB();
     // Built as the loader builds it: in growable memory reserved to its size.
     const std::size_t lines = Scaled(100) / 16;
     tramlix::TextBuffer dump;
@@ -214,7 +203,7 @@ void HexView() {
     char bound[80];
     std::snprintf(bound, sizeof bound, "(bound: 1 s, peak +%.0f MiB; %zu rows)", 2 * textMiB + 32,
                   rows);
-    Report("hex view: replace text", textMiB, seconds, PeakMiB() - base, bound);
+    Report("hex view: replace text", textMiB, seconds, bench::PeakMiB() - base, bound);
     ReportTime("hex view: longest event loop turn", longestTurn);
 
     QScrollBar* bar = pane.verticalScrollBar();
@@ -247,7 +236,7 @@ void Baseline() {
     pane.resize(kPaneWidth, kPaneHeight);
     pane.show();
     QApplication::processEvents();
-    std::printf("%-34s peak %7.1f MiB (application and an empty pane)\n", "baseline", PeakMiB());
+    std::printf("%-34s peak %7.1f MiB (application and an empty pane)\n", "baseline", bench::PeakMiB());
 }
 
 const std::map<std::string, std::function<void()>>& Scenarios() {

@@ -21,7 +21,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <random>
 #include <string>
@@ -29,6 +28,7 @@
 #include <vector>
 
 #include "bench/bench_main.h"
+#include "bench/process_memory.h"
 #include "qt/display_pane/display_pane_widget.h"
 #include "qt/kit/kit_button.h"
 #include "qt/services/message_loop_qt.h"
@@ -44,27 +44,18 @@ double Seconds(Clock::time_point since) {
     return std::chrono::duration<double>(Clock::now() - since).count();
 }
 
-std::size_t StatusKiB(const char* key) {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind(key, 0) == 0) return std::strtoull(line.c_str() + std::strlen(key), nullptr, 10);
-    return 0;
-}
-
 // A big text given up is freed on a thread of its own: the figures of a run
 // start once its memory has stopped falling.
 void AwaitFreedMemory() {
-    std::size_t rss = StatusKiB("VmRSS:");
+    double rss = bench::StatusMiB("VmRSS:");
     for (int i = 0; i < 500; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        const std::size_t now = StatusKiB("VmRSS:");
+        const double now = bench::StatusMiB("VmRSS:");
         if (now >= rss) return;
         rss = now;
     }
 }
 
-void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 std::string WriteRandomFile(const std::string& path, std::size_t bytes) {
     std::mt19937_64 random(12345);
@@ -160,13 +151,14 @@ int main(int argc, char** argv) {
     });
 
     double best = 1e9, worstGap = 0, worstDuringLoad = 0;
-    std::size_t peakAbove = 0, dumpSize = 0, rssBefore = 0;
+    std::size_t dumpSize = 0;
+    double peakAbove = 0, rssBefore = 0;  // MiB
     for (int run = 0; run < 3; ++run) {
         w.c.TxtDisp2.setText("");  // the last run's dump goes first
         QCoreApplication::processEvents();
         AwaitFreedMemory();
-        rssBefore = StatusKiB("VmRSS:");
-        ResetPeak();
+        rssBefore = bench::StatusMiB("VmRSS:");
+        bench::ResetPeak();
         heartbeat.start(10);
         lastBeat = Clock::now();
         worstGapMs = 0;
@@ -190,7 +182,7 @@ int main(int argc, char** argv) {
         heartbeat.stop();
         worstGap = std::max(worstGap, worstGapMs);
         dumpSize = w.c.TxtDisp2.text().size();
-        peakAbove = std::max(peakAbove, StatusKiB("VmHWM:") - rssBefore);
+        peakAbove = std::max(peakAbove, bench::PeakMiB() - rssBefore);
     }
     const double gapMs = worstGap;
 
@@ -222,8 +214,8 @@ int main(int argc, char** argv) {
     std::printf("  xxd                     %8.3f s\n", xxd);
     std::printf("  Tramlix, shown          %8.3f s   (%.2fx as fast as xxd; target >= 2x)\n", best, xxd / best);
     std::printf("  peak memory above start %8.1f MiB (dump %.1f MiB + %.1f MiB; target <= dump + 64)\n",
-                peakAbove / 1024.0, dumpSize / double(kMiB), peakAbove / 1024.0 - dumpSize / double(kMiB));
-    std::printf("  peak memory of process  %8.1f MiB\n", StatusKiB("VmHWM:") / 1024.0);
+                peakAbove, dumpSize / double(kMiB), peakAbove - dumpSize / double(kMiB));
+    std::printf("  peak memory of process  %8.1f MiB\n", bench::PeakMiB());
     std::printf("  a yield                 %8.1f ns (events run every %lld us: %.1f us each)\n", yieldNs,
                 static_cast<long long>(tramlix::qt::MessageLoopQt::kSlice.count()), processUs);
     std::printf("  window unanswered       %8.1f ms at most during the load (10 ms heartbeat; target <= 100)\n",

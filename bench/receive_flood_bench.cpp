@@ -36,6 +36,7 @@
 #include <vector>
 
 #include "bench/bench_main.h"
+#include "bench/process_memory.h"
 #include "qt/window/window_builder.h"
 #include "tests/qt/pty_pair.h"
 #include "tests/qt/real_window.h"
@@ -107,17 +108,6 @@ bool LogMatches(const std::filesystem::path& log, std::string_view format, std::
     return same && in.peek() == std::char_traits<char>::eof();
 }
 
-double StatusMiB(const char* key) {
-    std::ifstream status("/proc/self/status");
-    std::string word;
-    while (status >> word)
-        if (word == key) {
-            double kib = 0;
-            status >> kib;
-            return kib / 1024.0;
-        }
-    return -1;
-}
 
 // Writes the flood to the pty's far end in blocking 64 KiB writes, on its own thread.
 class Writer {
@@ -292,9 +282,9 @@ int RunChild(const std::string& format, std::size_t total, bool windowOnly) {
     program.logic.c.RecVHexA.setChecked(format == "hex");
     program.logic.c.RecVHexAscA.setChecked(format == "hexchars");
     QApplication::processEvents();
-    const double baseline = StatusMiB("VmRSS:");
+    const double baseline = bench::StatusMiB("VmRSS:");
     const WindowFlood ours = FloodWindow(program, pty, total);
-    const double peak = StatusMiB("VmHWM:");
+    const double peak = bench::StatusMiB("VmHWM:");
 
     const std::string_view pane = program.logic.c.TxtDisp2.text();
     const bool complete = !windowOnly && PaneMatches(pane, format, total) &&
