@@ -1,7 +1,8 @@
-# Compiles every _win.cpp of the tree with the MinGW-w64 compiler, syntax only,
-# so that the Windows twins of the platform code compile although no Windows
-# build is made here. Fails naming each file that does not compile.
-#   cmake -DROOT=<source folder> -DVERSION=<major.minor.revision> -P tests/windows_sources.cmake
+# Compiles every _win.cpp of the tree, and the shared files that only a
+# Windows build picks, with the MinGW-w64 compiler, syntax only, so that the
+# Windows code compiles although no Windows build is made here. Fails naming
+# each file that does not compile.
+#   cmake -DROOT=<source folder> -P tests/windows_sources.cmake
 cmake_minimum_required(VERSION 3.25)
 
 # The _win.cpp files that include Qt, relative to ROOT: there is no Qt for
@@ -14,12 +15,11 @@ if(NOT compiler)
     "x86_64-w64-mingw32-g++-posix is missing: tools/install-deps installs it (g++-mingw-w64-x86-64-posix)")
 endif()
 
-string(REPLACE "." ";" version "${VERSION}")
-list(GET version 0 major)
-list(GET version 1 minor)
-list(GET version 2 revision)
-set(flags -std=c++20 -fsyntax-only -Wall -Wextra -Wpedantic -Werror "-I${ROOT}"
-  -DTRAMLIX_VERSION_MAJOR=${major} -DTRAMLIX_VERSION_MINOR=${minor} -DTRAMLIX_VERSION_REVISION=${revision})
+set(flags -std=c++20 -fsyntax-only -Wall -Wextra -Wpedantic -Werror "-I${ROOT}")
+
+# Files that only a Windows build picks though their names are shared: the
+# display text's memory on the heap.
+set(windows_also pane_model/text_buffer_heap.cpp)
 
 # Every folder of the tree but the hidden ones and build trees.
 set(sources "")
@@ -30,6 +30,7 @@ foreach(entry ${entries})
     list(APPEND sources ${found})
   endif()
 endforeach()
+list(APPEND sources ${windows_also})
 list(SORT sources)
 if(NOT sources)
   message(FATAL_ERROR "No _win.cpp under ${ROOT}")
@@ -60,4 +61,4 @@ if(faults)
   message(FATAL_ERROR "${faults}(A _win.cpp that needs Qt is listed in needs_qt in tests/windows_sources.cmake.)")
 endif()
 list(LENGTH needs_qt skipped)
-message(STATUS "${compiled} _win.cpp files compile for Windows; ${skipped} need Qt.")
+message(STATUS "${compiled} Windows sources compile; ${skipped} _win.cpp files need Qt.")

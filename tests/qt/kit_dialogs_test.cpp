@@ -29,6 +29,7 @@ namespace {
 using test::LeasedFile;
 using test::TempFolder;
 using test::Watchdog;
+using test::WhenReady;
 using test::WhenShown;
 using test::WriteFile;
 
@@ -90,18 +91,6 @@ TEST(DialogsQt, InputBoxGivesTheAnswerOrNothingOnCancel) {
 
     WhenShown<QInputDialog>([](QInputDialog& dialog) { dialog.reject(); });
     EXPECT_EQ(dialogs.InputBox("Please Enter Decimal Number", "Title", "5"), std::nullopt);
-}
-
-// Runs `act` once `ready` holds, polling on the event loop.
-void WhenReady(std::function<bool()> ready, std::function<void()> act) {
-    auto* poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, [poll, ready, act] {
-        if (!ready()) return;
-        poll->stop();
-        poll->deleteLater();
-        act();
-    });
-    poll->start(10);
 }
 
 // The type the dialog shows for each file of the folder, once it shows them all.

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -185,8 +186,8 @@ struct EditCase {
     std::string text;
     std::size_t selStart, selLength;
     bool locked;
-    std::function<bool(PaneModel&)> edit;
-    bool done;
+    std::function<std::optional<bool>(PaneModel&)> edit;
+    std::optional<bool> done;  // what the edit answers; nothing for one that answers nothing
     std::string want;
     std::size_t caret;
 };
@@ -198,8 +199,8 @@ TEST(PaneModel, EditsReplaceTheSelectionOnlyWhenUnlocked) {
     const auto enter = [](PaneModel& m) { return m.enter(); };
     const auto back = [](PaneModel& m) { return m.backspace(); };
     const auto del = [](PaneModel& m) { return m.deleteForward(); };
-    const auto paste = [](PaneModel& m) { m.paste("pq"); return true; };
-    const auto program = [](PaneModel& m) { m.replaceSelection("Z"); return true; };
+    const auto paste = [](PaneModel& m) { m.paste("pq"); return std::optional<bool>(); };
+    const auto program = [](PaneModel& m) { m.replaceSelection("Z"); return std::optional<bool>(); };
     const EditCase cases[] = {
         {"TypeAtCaret", "ab", 1, 0, false, typeXy, true, "axyb", 3},
         {"TypeOverSelection", "abcd", 1, 2, false, typeXy, true, "axyd", 3},
@@ -211,13 +212,13 @@ TEST(PaneModel, EditsReplaceTheSelectionOnlyWhenUnlocked) {
         {"DeleteTakesCrLfWhole", "a\r\nb", 1, 0, false, del, true, "ab", 1},
         {"DeleteBetweenCrAndLf", "a\r\nb", 2, 0, false, del, true, "a\rb", 2},
         {"DeleteAtEnd", "ab", 2, 0, false, del, true, "ab", 2},
-        {"PasteOverSelection", "abc", 1, 1, false, paste, true, "apqc", 3},
+        {"PasteOverSelection", "abc", 1, 1, false, paste, std::nullopt, "apqc", 3},
         {"LockedTypeDoesNothing", "abcd", 1, 2, true, typeXy, false, "abcd", 3},
         {"LockedEnterDoesNothing", "ab", 1, 0, true, enter, false, "ab", 1},
         {"LockedBackspaceDoesNothing", "ab", 1, 0, true, back, false, "ab", 1},
         {"LockedDeleteDoesNothing", "ab", 1, 0, true, del, false, "ab", 1},
-        {"LockedPasteDoesNothing", "abc", 1, 1, true, paste, true, "abc", 2},
-        {"ProgramReplacesWhileLocked", "abc", 0, 1, true, program, true, "Zbc", 1},
+        {"LockedPasteDoesNothing", "abc", 1, 1, true, paste, std::nullopt, "abc", 2},
+        {"ProgramReplacesWhileLocked", "abc", 0, 1, true, program, std::nullopt, "Zbc", 1},
     };
     for (const EditCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -228,7 +229,7 @@ TEST(PaneModel, EditsReplaceTheSelectionOnlyWhenUnlocked) {
         EXPECT_EQ(c.edit(model), c.done);
         EXPECT_EQ(model.text(), c.want);
         EXPECT_EQ(model.caret(), c.caret);
-        if (c.done && !c.locked) {
+        if (c.done != false && !c.locked) {
             EXPECT_EQ(model.selLength(), 0u);
         }
     }

@@ -1,15 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <csignal>
 #include <functional>
 #include <string>
 
 #include "platform/path_text.h"
+#include "tests/fakes/file_size_limit.h"
 #include "tests/unit/window_fixture.h"
 #include "workspace/save_print.h"
 
@@ -91,15 +88,6 @@ TEST_F(SavePrintTest, FifoIsRefusedWithoutWaiting) {
     EXPECT_EQ(w.dialogs.messages[0].text, "Could not save to \"" + PathText(fifo) + "\": Not a regular file.");
 }
 
-// Runs `body` in a child process and answers its exit code.
-int InChild(const std::function<int()>& body) {
-    const pid_t child = ::fork();
-    if (child == 0) ::_exit(body());
-    int status = 0;
-    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
-    return WEXITSTATUS(status);
-}
-
 // A save that the file size limit stops part way, as a full disk would: the
 // message names the reason and the file is as it was before, byte for byte.
 TEST_F(SavePrintTest, SaveThatFailsPartWayLeavesTheFileAsItWas) {
@@ -107,10 +95,7 @@ TEST_F(SavePrintTest, SaveThatFailsPartWayLeavesTheFileAsItWas) {
     WriteFile(existing, "kept\r\n");
     w.TxtDisp2.setText(std::string(64 * 1024, 'x'));
     for (const auto& file : {existing, created}) {
-        const int failed = InChild([&] {
-            const rlimit limit{4096, 4096};
-            ::signal(SIGXFSZ, SIG_IGN);  // the write fails instead of ending the process
-            if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return 2;
+        const int failed = ExitCodeUnderFileSizeLimit(4096, [&] {
             Save(file);
             const bool named = w.dialogs.messages.size() == 1 &&
                                w.dialogs.messages[0].text.find("File too large") != std::string::npos;

@@ -1,15 +1,12 @@
 // What stood in the way of a file the user named is told by the error's kind.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <csignal>
 #include <functional>
 #include <string>
 
 #include "platform/user_file.h"
+#include "tests/fakes/file_size_limit.h"
 #include "tests/fakes/temp_folder.h"
 #include "tests/fakes/thrown_kind.h"
 #include "tests/fakes/leased_file.h"
@@ -43,18 +40,11 @@ TEST(UserFileErrors, AnOpeningSaysWhatStoodInItsWay) {
 // The file size limit stops the save part way, as a full disk would.
 TEST(UserFileErrors, AWriteThatFailsIsOneOfInputOrOutput) {
     TempFolder folder;
-    const pid_t child = ::fork();
-    if (child == 0) {
-        const rlimit limit{4096, 4096};
-        ::signal(SIGXFSZ, SIG_IGN);  // the write fails instead of ending the process
-        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(2);
+    const int failed = ExitCodeUnderFileSizeLimit(4096, [&] {
         const auto kind = ThrownKind([&] { WriteToTextFile(folder / "big.txt", std::string(65536, 'x')); });
-        ::_exit(kind == ErrorKind::InputOutput ? 0 : 1);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+        return kind == ErrorKind::InputOutput ? 0 : 1;
+    });
+    EXPECT_EQ(failed, 0);
 }
 
 }  // namespace
